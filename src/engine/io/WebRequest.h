@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+
+namespace engine {
+
+/// One request over https, http or file, which never holds up a frame:
+///
+///     WebRequest request = WebRequest::Get(url);
+///     co_await request.Completion();
+///     if (request.Succeeded()) Use(request.Body());
+///
+/// An empty address, an offline device (except for file), a status other than 2xx, a time-out or too large a body all
+/// fail. Dropping the last copy cancels the request.
+class WebRequest {
+public:
+    using Form = std::vector<std::pair<std::string, std::string>>;
+    static constexpr std::size_t DEFAULT_SIZE_LIMIT = 4 << 20;
+
+    static WebRequest Get(const std::string& url, std::size_t sizeLimit = DEFAULT_SIZE_LIMIT);
+    static WebRequest Post(const std::string& url, const Form& form);
+    /// As web forms do: a blank becomes "+".
+    static std::string Escape(std::string_view text);
+
+    bool IsDone() const;
+    /// A routine that ends when the request is done.
+    Routine Completion() const;
+    bool Succeeded() const;
+    const std::string& Error() const;
+    const std::string& Body() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
+
+}  // namespace engine
