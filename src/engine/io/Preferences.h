@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-/// The key-value store that survives a restart. Reads come from memory and allocate nothing for an integer; writes reach
-/// the disk with Save. Reading a key that holds the other kind gives the default.
+/// The key-value store that survives a restart. Reads come from memory and allocate nothing for an integer; writes
+/// reach the disk with Save. Reading a key that holds the other kind gives the default.
 namespace engine::Preferences {
 
 int GetInt(std::string_view key, int defaultValue = 0);
@@ -15,6 +16,8 @@ void SetString(std::string_view key, std::string_view value);
 bool HasKey(std::string_view key);
 /// The value of either kind as text.
 std::optional<std::string> Describe(std::string_view key);
+/// Sorted.
+std::vector<std::string> Keys();
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
