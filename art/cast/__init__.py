@@ -1,0 +1,1 @@
+"""The hero's skeleton, clips and costumes. See README.md."""
