@@ -84,8 +84,7 @@ class Mesh:
 
     def mirror(self, axis="x"):
         """The mesh together with its reflection, in which bones ending in `.L` and `.R` change places."""
-        reflection = self.scale(**{axis: -1})
-        return self + reflection._with_vertices(weights=lambda v: v.weights and _other_side(v.weights))
+        return self + self.scale(**{axis: -1}).rebound(_other_side)
 
     def around(self, count):
         """`count` copies spaced evenly about the Z axis."""
@@ -153,6 +152,10 @@ class Mesh:
             return {found: 1.0} if isinstance(found, str) else found
         return self._with_vertices(weights=weights_of)
 
+    def rebound(self, rename):
+        """Passes each bone's share of the mesh to the bone `rename(name)`."""
+        return self._with_vertices(weights=lambda v: v.weights and {rename(n): w for n, w in v.weights.items()})
+
     def _with_vertices(self, **fields):
         vertices = (v._replace(**{name: value_of(v) for name, value_of in fields.items()}) for v in self.vertices)
         return Mesh(vertices, self.faces)
@@ -166,6 +169,5 @@ class Mesh:
         return lambda position: (position[index] - low) / ((high - low) or 1)
 
 
-def _other_side(weights):
-    opposite = {".L": ".R", ".R": ".L"}
-    return {name[:-2] + opposite.get(name[-2:], name[-2:]): weight for name, weight in weights.items()}
+def _other_side(bone):
+    return bone[:-2] + {".L": ".R", ".R": ".L"}.get(bone[-2:], bone[-2:])
