@@ -1,0 +1,27 @@
+#pragma once
+
+#include "menus/IPopup.h"
+
+namespace tibba {
+
+/// Says how many coins a purchase lacked.
+class PopupNotEnoughCoins : public IPopup {
+public:
+    Ref<Text> needAmountText;
+    Ref<Button> closeButton;
+
+    int purchaseCost = 0;
+    /// Run once by the close button; any other dismissal drops it.
+    Event<> FinalCloseAction;
+
+    void SetCoinAmount(int amount) { purchaseCost = amount; }
+    void Present(bool forceShow) override;
+    void Dismiss() override;
+    void CloseOnClick() { DismissWithFinalAction(); }
+    void DismissWithFinalAction();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace tibba

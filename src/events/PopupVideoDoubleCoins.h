@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/prefs/LocalPrefs.h"
+#include "menus/IPopup.h"
+
+namespace tibba {
+
+/// Each video watched here doubles the coins picked up for some minutes, up to a number of times a day.
+class PopupVideoDoubleCoins : public IPopup {
+public:
+    Ref<Text> descText, remainingText;
+    Ref<Button> activationButton, closeButton, playButton;
+    /// An Image, one for each of the day's activations.
+    Template counterTemplate;
+    Sprite completedCounterSprite;
+    Ref<Transform> counterHolder;
+    Ref<GameObject> afterActivationPanel, sliderParent;
+    Ref<Slider> timerSlider;
+
+    /// What is left of the boost. Zero after a restart.
+    TimeSpan timerTime;
+    bool HasCompletedDoubleCoinsTime() const { return timerTime <= TimeSpan(); }
+
+    void Present(bool forceShow) override;
+    void ActivateButtonOnPress();
+    void ActivateButtonReward();
+    void PlayButtonOnClick();
+
+protected:
+    void Start() override;
+
+private:
+    void Update() override;
+    void CheckDay();
+    void UpdateTimer();
+    void ShowCounters();
+    /// The texts and buttons for a running boost, for a day that is used up, or for the offer.
+    void ShowState() const;
+    std::string RemainingText() const;
+
+    LocalPrefsInt timesActivated{"tempDoubleCoinsTimesActivated", 0, false};
+    LocalPrefsDateTime lastCompletedDay{"tempDoubleCoinsLastActivatedDay", DateTime::Min(), false};
+    LocalPrefsDateTime activationStartTime{"tempDoubleCoinsStartTime", DateTime::Min(), false};
+    std::vector<Ref<Image>> counters;
+    bool hasCompletedDay = false;
+    bool isActivated = false;
+    int maxTime = 0;  // in seconds
+};
+
+}  // namespace tibba
