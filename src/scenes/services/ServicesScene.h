@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace tibba {
+
+class CloudSaveButton;
+
+/// Adds the managers of the platform services, and puts the adverts on top of everything on the canvas.
+void BuildServices();
+
+/// Makes the settings popup's cloud-save row, of any size from 440 x 88, and wires `record` to it.
+GameObject& BuildCloudSaveRow(GameObject& parent, const Placement& placement, CloudSaveButton& record);
+
+}  // namespace tibba
