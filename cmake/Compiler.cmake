@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 option(TIBBA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(TIBBA_FUZZ "Build the fuzzers; needs clang" OFF)
 option(TIBBA_STRICT "Treat warnings as errors" OFF)
 
 # Designated initialisers leave fields at their defaults on purpose. Fused multiply-add would make the same seed give
@@ -17,6 +18,9 @@ if(TIBBA_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+if(TIBBA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

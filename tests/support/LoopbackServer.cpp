@@ -1,0 +1,65 @@
+#include "support/LoopbackServer.h"
+
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+struct LoopbackServer::State {
+    struct Answer {
+        int status = 404;
+        std::string body;
+        std::string location;
+    };
+
+    void Handle(const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(padlock);
+        requests.push_back(
+            {request.method, request.path, request.target, {request.params.begin(), request.params.end()}, request.body});
+        const Answer& answer = answers[request.path];
+        response.status = answer.status;
+        response.set_content(answer.body, "application/octet-stream");
+        if (!answer.location.empty()) response.set_header("Location", answer.location);
+    }
+
+    std::mutex padlock;
+    std::map<std::string, Answer> answers;
+    std::vector<Request> requests;
+    httplib::Server server;
+    int port = 0;
+    std::jthread listener;
+};
+
+LoopbackServer::LoopbackServer() : m_state(std::make_unique<State>()) {
+    httplib::Server& server = m_state->server;
+    const auto handler = std::bind_front(&State::Handle, m_state.get());
+    // An idle connection would hold up the destructor.
+    server.Get(".*", handler).Post(".*", handler).set_keep_alive_max_count(1);
+    m_state->port = server.bind_to_any_port("127.0.0.1");
+    if (m_state->port < 0) throw std::runtime_error("cannot listen on the loopback interface");
+    m_state->listener = std::jthread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    m_state->server.stop();
+}
+
+std::string LoopbackServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_state->port) + path;
+}
+
+void LoopbackServer::Serve(const std::string& path, const std::string& body, int status) {
+    const std::scoped_lock lock(m_state->padlock);
+    m_state->answers[path] = {status, body};
+}
+
+void LoopbackServer::Redirect(const std::string& path, const std::string& url) {
+    const std::scoped_lock lock(m_state->padlock);
+    m_state->answers[path] = {302, "", url};
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
+    const std::scoped_lock lock(m_state->padlock);
+    return m_state->requests;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Graphics.h"
+
+namespace playtest {
+
+/// What frames cost.
+class FrameMeter {
+public:
+    void Record(double milliseconds, engine::Graphics::FrameStats drawing);
+    /// One JSON line on the frames since the last report.
+    std::string TakeReport();
+
+private:
+    std::vector<float> m_milliseconds;
+    engine::Graphics::FrameStats m_most;
+};
+
+}  // namespace playtest
