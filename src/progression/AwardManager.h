@@ -14,7 +14,6 @@ public:
     AwardList awards;
     /// The row that all others are copies of.
     Ref<AwardPanel> basePanel;
-    float panelSpacing = 0.3f;
     std::vector<Ref<AwardPanel>> awardPanels;
 
     /// The fraction is dropped, and the sum stops at the largest integer.

@@ -14,7 +14,8 @@ public:
     static constexpr int REACH = 2;
 
     struct Slot {
-        Ref<Button> button;  // on the slot's own object
+        Ref<RectTransform> rect;
+        Ref<Button> button;
         Ref<Image> picture;
         Ref<GameObject> tick;
     };

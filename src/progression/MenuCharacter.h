@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "menus/IMenu.h"
 #include "progression/CostumeCarousel.h"
+#include "run/InputManager.h"
 
 namespace tibba {
 
@@ -55,14 +56,17 @@ private:
     CharacterData& CostumeAt(int index) const;
     void Describe(const CharacterData& costume);
     void OnArrowPress(bool slideLeft);
+    void OnSwipe(InputManager& sender, InputManager::Swipe swipe);
     void OnSlotPress(int stepsFromMiddle);
     Routine CycleCharacters(bool isGoingLeft);
     Routine JumpTwoSlots(bool slideLeft);
     Routine LayOutForBannerSoon();
 
     // MenuCharacterPurchase.cpp
+    enum class Availability { Owned, Today, ThisMonth, SpaceEvent, BearEvent, Tokens, Always };
+    static Availability AvailabilityOf(const CharacterData& costume);
     void ShowCostumeState(const CharacterData& costume);
-    void ShowTimeLimit(const CharacterData& costume) const;
+    void ShowTimeLimit(Availability availability) const;
     void SetCostumeAsEquipped();
     void SetCostumeAsEquippable();
     void SetCostumeAsLockedNormal(int price);
@@ -72,8 +76,8 @@ private:
     void AnimateButton();
     void ResetAndStopAnimation();
     void OnBuyButtonPress();
-    void Equip(CharacterData& costume);
-    void Purchase(const CharacterData& costume);
+    void Equip(const CharacterData& costume);
+    void Purchase(CharacterData& costume);
     void UpdateCountdowns() const;
     void UpdateBearGate() const;
 

@@ -84,6 +84,7 @@ private:
     void StoreProgress(int value) { m_Progress.value().SetValue(value); }
     void Complete();
     void CountCompletion() const;
+    static void Announce(std::string text);
     static void RestartLadder();
 
     std::string m_Name = "INVALID NAME";

@@ -1,0 +1,60 @@
+#include "progression/Awards.h"
+
+#include "menus/NotificationDropdown.h"
+
+namespace tibba {
+
+void Awards::Load() {
+    _progress.emplace("Award" + awardName + "Progress", 0, true);
+    level.emplace(awardName + "level", 0, true);
+    _shownAlert.emplace(fmt::format("{}shownalert{}", awardName, level->Value()), false, true);
+}
+
+int Awards::Level() const {
+    return std::max(level.value().Value(), 0);
+}
+
+void Awards::AdvanceLevel() {
+    level.value().SetValue(Level() + 1);
+}
+
+const Awards::ConditionAndReward& Awards::CurrentTier() const {
+    return conditionsAndRewards[std::min(Level(), TIER_COUNT - 1)];
+}
+
+std::string Awards::TierDescription() const {
+    return ReplaceAll(description, "&", std::to_string(CurrentTier().condition));
+}
+
+AwardRewardType Awards::rewardType() const {
+    switch (Level()) {
+        case 2:
+            return RemoteConfigData::AwardGoldRewardType();
+        case 1:
+            return RemoteConfigData::AwardSilverRewardType();
+        default:
+            return RemoteConfigData::AwardBronzeRewardType();
+    }
+}
+
+void Awards::SetProgress(int value) {
+    _progress.value().SetValue(value);
+    if (ShownAlert() || IsFullyComplete() || !HasReachedTarget()) return;
+    SetShownAlert(true);
+    NotificationDropdown::Instance().ShowNotification({.notificationType = NotificationType::Award,
+                                                       .achievementNameString = awardName,
+                                                       .achievementDescriptionString = TierDescription(),
+                                                       .award = this});
+}
+
+bool Awards::ShownAlert() {
+    if (!shownAlert) shownAlert = _shownAlert.value().Value();
+    return *shownAlert;
+}
+
+void Awards::SetShownAlert(bool shown) {
+    _shownAlert.value().SetValue(shown);
+    shownAlert = shown;
+}
+
+}  // namespace tibba
