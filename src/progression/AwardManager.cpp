@@ -1,5 +1,7 @@
 #include "progression/AwardManager.h"
 
+#include <algorithm>
+
 #include "core/PlayerData.h"
 #include "core/SceneUtilities.h"
 #include "menus/NMenuManager.h"

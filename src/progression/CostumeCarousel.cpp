@@ -1,5 +1,7 @@
 #include "progression/CostumeCarousel.h"
 
+#include <algorithm>
+
 #include "content/CharacterData.h"
 
 namespace tibba {

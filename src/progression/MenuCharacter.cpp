@@ -1,5 +1,7 @@
 #include "progression/MenuCharacter.h"
 
+#include <algorithm>
+
 #include "content/RemoteConfigData.h"
 #include "content/TTCharacterData.h"
 #include "core/AudioManager.h"

@@ -1,5 +1,7 @@
 // The costume screen's buy button: what it shows for each kind of costume, what a press does, and the countdowns.
 
+#include <algorithm>
+
 #include "content/TTCharacterData.h"
 #include "core/PlayerData.h"
 #include "core/QFMsgBox.h"

@@ -1,5 +1,7 @@
 #include "progression/MenuMissions.h"
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"

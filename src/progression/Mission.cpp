@@ -1,5 +1,7 @@
 #include "progression/Mission.h"
 
+#include <algorithm>
+
 #include "content/RemoteConfigData.h"
 #include "core/GameData.h"
 #include "menus/NMenuManager.h"

@@ -1,5 +1,6 @@
 // The static side of Mission: all the sets, and which of them is current.
 
+#include <algorithm>
 #include <deque>
 
 #include "core/PlayerData.h"

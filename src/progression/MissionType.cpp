@@ -1,5 +1,7 @@
 #include "progression/MissionType.h"
 
+#include <algorithm>
+
 namespace tibba {
 namespace {
 
