@@ -5,9 +5,11 @@
 namespace tibba {
 
 void Awards::Load() {
-    _progress.emplace("Award" + awardName + "Progress", 0, true);
-    level.emplace(awardName + "level", 0, true);
-    _shownAlert.emplace(fmt::format("{}shownalert{}", awardName, level->Value()), false, true);
+    // A preference stays registered for good, so each is made only once.
+    if (!_progress) _progress.emplace("Award" + awardName + "Progress", 0, true);
+    if (!level) level.emplace(awardName + "level", 0, true);
+    const std::string alertKey = fmt::format("{}shownalert{}", awardName, level->Value());
+    if (!_shownAlert || _shownAlert->playerPrefsKey != alertKey) _shownAlert.emplace(alertKey, false, true);
 }
 
 int Awards::Level() const {
