@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/GameLoop.h"
+#include "platform/FolderLock.h"
 #include "platform/Folders.h"
 #include "scenes/Scenes.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(parser, argc, argv);
     try {
         config.assetDir = platform::AssetFolder();
+        // Tried here so that a second copy is turned away before it opens a window.
+        platform::FolderLock{config.dataDir};
         app::GameLoop(std::move(config)).Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -68,6 +68,7 @@ Window::Video::Video(bool offscreen) {
     // Only a window that pumps its events may turn SIGTERM and SIGINT into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) == 0 && !FellBackOnInvisibleDriver()) return;
     SDL_Quit();
@@ -86,6 +87,8 @@ Window::Window(const std::string& title)
     if (!DrawsInSoftware() && !TryOpen(title, size, GPU_SAMPLES)) Open(title, size);
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(m_window.get(), SMALLEST_SIZE.width, SMALLEST_SIZE.height);
+    // Otherwise an input method could take the letter keys for itself.
+    SDL_StopTextInput();
     SDL_ShowWindow(m_window.get());
 }
 

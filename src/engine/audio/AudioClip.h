@@ -14,11 +14,12 @@ public:
     static AudioClip Load(std::string_view name);
 
     const std::string& Name() const;
+    /// 0 for one that is missing.
+    float Seconds() const;
     explicit operator bool() const { return m_data != nullptr; }
     bool operator==(const AudioClip&) const = default;
 
 private:
-    friend class AudioSource;
     struct Data;
     std::shared_ptr<Data> m_data;
 };

@@ -27,16 +27,21 @@ public:
     /// Goes on after Pause; otherwise starts the clip.
     void Play();
     void Pause();
+    /// Stops the one-shots too.
     void Stop();
+    /// The clip; one-shots do not count.
     bool IsPlaying() const;
 
-    /// `volume` is multiplied by the source's.
+    /// `volume` is multiplied by the source's. It keeps the pitch that it starts with.
     void PlayOneShot(const AudioClip& clip, float volume = 1);
 
 protected:
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
+    void LateUpdate() override;
+
     struct State;
     std::unique_ptr<State> m_state;
 };

@@ -8,6 +8,10 @@
 
 #include "engine/scene/Routine.h"
 
+namespace platform {
+struct HttpResult;
+}
+
 namespace engine {
 
 /// One request over https, http or file, which never holds up a frame:
@@ -37,6 +41,9 @@ public:
 
 private:
     struct State;
+
+    const platform::HttpResult& Result() const;
+
     std::shared_ptr<State> m_state;
 };
 

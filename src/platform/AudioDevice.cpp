@@ -1,0 +1,114 @@
+#include "platform/AudioDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+/// Sound libraries report each driver that they try on the terminal.
+class MutedErrorStream {
+public:
+    MutedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedErrorStream() {
+        dup2(m_original, STDERR_FILENO);
+        close(m_original);
+    }
+
+private:
+    int m_original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+// The sounds are mixed for two speakers already, so they get no headphone processing.
+constexpr ALCint SPEAKER_FORMAT[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+constexpr ALCint MEMORY_FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                    ALC_MONO_SOFT,
+                                    ALC_FORMAT_TYPE_SOFT,
+                                    ALC_FLOAT_SOFT,
+                                    ALC_FREQUENCY,
+                                    AudioDevice::MEMORY_RATE,
+                                    0};
+
+void CloseDevice(ALCdevice* device) {
+    alcCloseDevice(device);
+}
+
+void DestroyContext(ALCcontext* context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice(Output output) : m_device(nullptr, CloseDevice), m_context(nullptr, DestroyContext) {
+    const MutedErrorStream muted;
+    const bool toMemory = output == Output::Memory;
+    m_device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    if (m_device) m_context.reset(alcCreateContext(m_device.get(), toMemory ? MEMORY_FORMAT : SPEAKER_FORMAT));
+    if (!m_context || !alcMakeContextCurrent(m_context.get())) throw std::runtime_error("No sound device");
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(m_device.get());
+}
+
+std::vector<float> AudioDevice::Render(float seconds) {
+    std::vector<float> mix(static_cast<std::size_t>(seconds * MEMORY_RATE));
+    alcRenderSamplesSOFT(m_device.get(), mix.data(), static_cast<ALCsizei>(mix.size()));
+    return mix;
+}
+
+SoundBuffer::SoundBuffer(const Samples& samples) {
+    alGenBuffers(1, &m_name);
+    alBufferData(m_name, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
+                 static_cast<ALsizei>(samples.values.size() * sizeof(short)), samples.rate);
+}
+
+SoundBuffer::~SoundBuffer() {
+    alDeleteBuffers(1, &m_name);
+}
+
+Voice::Voice(const SoundBuffer& buffer) {
+    alGenSources(1, &m_name);
+    alSourcei(m_name, AL_BUFFER, static_cast<ALint>(buffer.m_name));
+}
+
+Voice::~Voice() {
+    alDeleteSources(1, &m_name);
+}
+
+void Voice::SetGain(float gain) {
+    alSourcef(m_name, AL_GAIN, gain);
+}
+
+void Voice::SetPitch(float pitch) {
+    alSourcef(m_name, AL_PITCH, pitch);
+}
+
+void Voice::SetLoop(bool loop) {
+    alSourcei(m_name, AL_LOOPING, loop);
+}
+
+void Voice::Seek(float seconds) {
+    alSourcef(m_name, AL_SEC_OFFSET, seconds);
+}
+
+void Voice::Play() {
+    alSourcePlay(m_name);
+}
+
+bool Voice::IsPlaying() const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(m_name, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+/// Facts about the machine, and what the game may ask of it.
+namespace platform::System {
+
+std::string OperatingSystem();
+std::string Model();
+int MemoryMegabytes();
+/// A network interface other than loopback is up.
+bool HasNetwork();
+
+/// Hands a web or mail link to the desktop, without a shell. False for any other kind, or when that fails.
+bool OpenLink(const std::string& url);
+
+// These need a Window.
+
+void KeepScreenAwake(bool awake);
+/// Starts the first accelerometer, which then runs for as long as the window lives. False when there is none.
+bool StartAccelerometer();
+/// Which way gravity pulls, in g, x to the right of the screen.
+std::array<float, 3> Acceleration();
+
+}  // namespace platform::System
