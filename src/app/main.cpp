@@ -18,7 +18,8 @@ void AddSetting(engine::ApplicationConfig& config, const std::string& assignment
 void DescribeOptions(CLI::App& parser, engine::ApplicationConfig& config) {
     parser.set_version_flag("--version", "tibba " TIBBA_VERSION, "Print the version and exit");
     parser.add_option("--data-dir", config.dataDir, "Where the save and the log are kept")->type_name("DIR");
-    parser.add_option_function<std::string>("--set", std::bind_front(AddSetting, std::ref(config)), "Override a setting")
+    parser
+        .add_option_function<std::string>("--set", std::bind_front(AddSetting, std::ref(config)), "Override a setting")
         ->type_name("NAME=VALUE")
         ->trigger_on_parse();
     parser.footer("Swipe with the mouse, or use the arrow keys. Z and X lean; Escape pauses and goes back.");

@@ -48,21 +48,29 @@ void DestroyContext(ALCcontext* context) {
 
 }  // namespace
 
-AudioDevice::AudioDevice(Output output) : m_device(nullptr, CloseDevice), m_context(nullptr, DestroyContext) {
+struct AudioDevice::Handles {
+    std::unique_ptr<ALCdevice, void (*)(ALCdevice*)> device{nullptr, CloseDevice};
+    std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> context{nullptr, DestroyContext};
+};
+
+AudioDevice::AudioDevice(Output output) : m_handles(std::make_unique<Handles>()) {
+    auto& [device, context] = *m_handles;
     const MutedErrorStream muted;
     const bool toMemory = output == Output::Memory;
-    m_device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
-    if (m_device) m_context.reset(alcCreateContext(m_device.get(), toMemory ? MEMORY_FORMAT : SPEAKER_FORMAT));
-    if (!m_context || !alcMakeContextCurrent(m_context.get())) throw std::runtime_error("No sound device");
+    device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    if (device) context.reset(alcCreateContext(device.get(), toMemory ? MEMORY_FORMAT : SPEAKER_FORMAT));
+    if (!context || !alcMakeContextCurrent(context.get())) throw std::runtime_error("No sound device");
 }
 
+AudioDevice::~AudioDevice() = default;
+
 void AudioDevice::SetPaused(bool paused) {
-    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(m_device.get());
+    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(m_handles->device.get());
 }
 
 std::vector<float> AudioDevice::Render(float seconds) {
     std::vector<float> mix(static_cast<std::size_t>(seconds * MEMORY_RATE));
-    alcRenderSamplesSOFT(m_device.get(), mix.data(), static_cast<ALCsizei>(mix.size()));
+    alcRenderSamplesSOFT(m_handles->device.get(), mix.data(), static_cast<ALCsizei>(mix.size()));
     return mix;
 }
 

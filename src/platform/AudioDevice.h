@@ -5,9 +5,6 @@
 
 #include "platform/Samples.h"
 
-struct ALCcontext;
-struct ALCdevice;
-
 namespace platform {
 
 /// Where voices are mixed. One exists at a time, and it outlives every SoundBuffer and Voice.
@@ -18,6 +15,7 @@ public:
 
     /// Throws when there is no such device.
     explicit AudioDevice(Output output);
+    ~AudioDevice();
 
     /// Holds every voice where it is.
     void SetPaused(bool paused);
@@ -25,8 +23,8 @@ public:
     std::vector<float> Render(float seconds);
 
 private:
-    std::unique_ptr<ALCdevice, void (*)(ALCdevice*)> m_device;
-    std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> m_context;
+    struct Handles;
+    std::unique_ptr<Handles> m_handles;
 };
 
 /// Samples that the device can play.

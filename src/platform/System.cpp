@@ -57,7 +57,8 @@ bool HasNetwork() {
 bool OpenLink(const std::string& url) {
     // Links come from downloaded feeds too, and the desktop would just as well open a file or start a program.
     const auto hasScheme = [&](const char* scheme) { return url.starts_with(scheme); };
-    return std::ranges::any_of(std::array{"https://", "http://", "mailto:"}, hasScheme) && SDL_OpenURL(url.c_str()) == 0;
+    return std::ranges::any_of(std::array{"https://", "http://", "mailto:"}, hasScheme) &&
+           SDL_OpenURL(url.c_str()) == 0;
 }
 
 void KeepScreenAwake(bool awake) {

@@ -1,6 +1,6 @@
-#include "platform/Bitmap.h"
-
 #include <gmock/gmock.h>
+
+#include "platform/Bitmap.h"
 
 namespace platform {
 namespace {

@@ -14,8 +14,11 @@ struct LoopbackServer::State {
 
     void Handle(const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock lock(padlock);
-        requests.push_back(
-            {request.method, request.path, request.target, {request.params.begin(), request.params.end()}, request.body});
+        requests.push_back({request.method,
+                            request.path,
+                            request.target,
+                            {request.params.begin(), request.params.end()},
+                            request.body});
         const Answer& answer = answers[request.path];
         response.status = answer.status;
         response.set_content(answer.body, "application/octet-stream");

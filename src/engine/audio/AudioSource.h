@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Plays one clip, looped or not, and any number of one-shots over it. Without a sound device it is silent and otherwise
-/// behaves the same. Deactivating the object stops it.
+/// Plays one clip, looped or not, and any number of one-shots over it. Without a sound device it is silent and
+/// otherwise behaves the same. Deactivating the object stops it.
 class AudioSource : public Component {
 public:
     AudioSource();

@@ -11,9 +11,19 @@ namespace engine {
 /// By what is printed on it; none for a key that the game does not use.
 constexpr std::optional<Key> KeyNamed(std::string_view name) {
     constexpr std::pair<std::string_view, Key> KEYS[] = {
-        {"Escape", Key::Escape}, {"AC Back", Key::Escape}, {"Space", Key::Space}, {"Left", Key::LeftArrow},
-        {"Right", Key::RightArrow}, {"Up", Key::UpArrow}, {"Down", Key::DownArrow}, {"A", Key::A}, {"D", Key::D},
-        {"P", Key::P}, {"Q", Key::Q}, {"R", Key::R}, {"T", Key::T},
+        {"Escape", Key::Escape},
+        {"AC Back", Key::Escape},
+        {"Space", Key::Space},
+        {"Left", Key::LeftArrow},
+        {"Right", Key::RightArrow},
+        {"Up", Key::UpArrow},
+        {"Down", Key::DownArrow},
+        {"A", Key::A},
+        {"D", Key::D},
+        {"P", Key::P},
+        {"Q", Key::Q},
+        {"R", Key::R},
+        {"T", Key::T},
     };
     for (const auto& [label, key] : KEYS) {
         if (label == name) return key;
