@@ -22,9 +22,10 @@ struct AnimationClip {
         std::string target;  // the name of a descendant of the animated object
         Property property = Property::Position;
         std::vector<float> times;
-        std::vector<Vec4> values;
+        std::vector<Vec4> values;  // one for each time, and at least one; rotations are x, y, z, w
 
         Vec4 Sample(float time) const;
+        Vec4 Blend(Vec4 from, Vec4 to, float fraction) const;
     };
 
     std::string name;

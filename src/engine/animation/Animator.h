@@ -61,7 +61,7 @@ private:
     const AnimatorController::State& CurrentState() const { return m_controller.states.at(m_state); }
     float Parameter(std::string_view name, float unset) const;
     void TakeTransition(std::string_view trigger);
-    void Enter(std::string_view state, bool fade);
+    bool Enter(std::string_view state, bool fade);
     void Pose(float elapsedSeconds);
 
     AnimatorController m_controller;

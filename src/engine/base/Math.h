@@ -84,5 +84,12 @@ Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 /// The rotation that points +z along `forward`.
 Quat LookRotation(Vec3 forward, Vec3 up = UP);
+/// Scales, then turns, then moves.
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
+inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {
+    return matrix * Vec4(point, 1);
+}
+/// The upright box around the moved rectangle.
+Rect TransformRect(const Mat4& matrix, const Rect& rect);
 
 }  // namespace engine

@@ -52,4 +52,25 @@ struct Mesh {
 };
 using MeshPtr = std::shared_ptr<const Mesh>;
 
+Vec3 FaceNormal(Vec3 a, Vec3 b, Vec3 c);
+glm::u8vec4 PackColor(Color color);
+
+/// Joins meshes into one, with a section for each material.
+class MeshMerger {
+public:
+    void Add(const Mesh& mesh, const Mat4& placement = Mat4(1));
+    /// None when nothing was added.
+    MeshPtr Finish(std::string name) const;
+
+private:
+    struct Group {
+        MaterialPtr material;
+        std::vector<std::uint32_t> indices;
+    };
+    std::vector<std::uint32_t>& IndicesOf(const MaterialPtr& material);
+
+    std::vector<Vertex> m_vertices;
+    std::vector<Group> m_groups;
+};
+
 }  // namespace engine

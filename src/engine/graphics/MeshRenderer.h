@@ -28,6 +28,8 @@ public:
 
     /// Shows the picture on this renderer alone.
     void SetTexture(Sprite texture);
+    /// For the renderer: where each bone has moved the mesh, in world space. Empty for a rigid mesh.
+    virtual std::vector<Mat4> SkinMatrices() const { return {}; }
 
 protected:
     void OnEnable() override;
@@ -43,6 +45,8 @@ public:
 
     std::vector<Ref<Transform>> bones;
     std::vector<Mat4> inverseBindPoses;
+
+    std::vector<Mat4> SkinMatrices() const override;
 };
 
 }  // namespace engine

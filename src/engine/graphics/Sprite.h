@@ -17,6 +17,8 @@ public:
         std::string svg;          // a drawing, rasterised at the size it is shown; or
         platform::Bitmap bitmap;  // pixels
         Vec2 size;
+
+        bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
     };
 
     Sprite() = default;

@@ -27,6 +27,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return m_enabled; }
     bool IsActiveAndEnabled() const;
+    /// Higher for a younger component.
+    std::uint64_t Serial() const { return m_serial; }
 
     /// Runs the routine at once up to its first wait. It stops when this object is deactivated or destroyed, and does
     /// not start on an inactive one. A routine that is stopped while it runs goes on to its next wait.

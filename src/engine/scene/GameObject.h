@@ -84,8 +84,9 @@ public:
 private:
     friend class Scene;
     friend class Template;
+    friend void KeepAcrossScenes(GameObject& object);
 
-    GameObject() = default;
+    GameObject(std::string name, std::unique_ptr<Transform> transform);
     Component& Attach(std::unique_ptr<Component> component);
 
     std::vector<std::unique_ptr<Component>> m_components;

@@ -38,6 +38,7 @@ private:
         Builder builder;
     };
     const Recipe& GetRecipe() const;
+    GameObject& Make(Transform* parent, const std::function<void(Transform&)>& place) const;
 
     std::shared_ptr<const Recipe> m_recipe;
 };

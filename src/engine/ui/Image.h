@@ -25,6 +25,8 @@ public:
     float border = 0;
     /// Multiplies the colour towards the lower edge.
     Color bottomShade = WHITE;
+    /// A promise that the picture has no see-through part. While it covers the screen, nothing under it is drawn.
+    bool isOpaque = false;
     /// When set, its colour multiplies the image's.
     MaterialPtr material;
 

@@ -13,6 +13,10 @@ struct WidgetStyle {
     Color tint = WHITE;
     bool greyed = false;
     bool takesPointer = true;
+
+    /// The upright box on the canvas around a rectangle of the object's own space.
+    Rect Bounds(const Rect& local) const { return TransformRect(toCanvas, local); }
+    bool Shows(const Rect& local) const { return !clip.Intersection(Bounds(local)).IsEmpty(); }
 };
 
 /// A component on an object with a RectTransform, somewhere below the Canvas.
@@ -25,6 +29,15 @@ public:
     virtual void Paint(Painter& /*painter*/, const WidgetStyle& /*style*/) const {}
     virtual bool StopsPointer() const { return false; }
 };
+
+/// Calls `visit` for each enabled widget on the object.
+template <class Visitor>
+void ForEachWidget(const GameObject& object, Visitor visit) {
+    for (const auto& component : object.Components()) {
+        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        if (widget && widget->IsEnabled()) visit(*widget);
+    }
+}
 
 /// A widget that shows something.
 class Graphic : public Widget {

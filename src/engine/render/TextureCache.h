@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/graphics/Sprite.h"
+#include "engine/render/Gl.h"
+
+namespace engine {
+
+/// Sprites as GL textures with premultiplied alpha, top row first.
+class TextureCache {
+public:
+    /// In place of a width on screen: a picture in the world, which is seen at any size.
+    static constexpr float ANY_WIDTH = 0;
+
+    /// A drawing is rasterised for `pixelWidth`, its width on screen. The sprite must not be none.
+    void Bind(const Sprite& sprite, float pixelWidth);
+    /// Frees the textures of sprites that are gone and, after the screen changed size, those made for the old one.
+    void Sweep(glm::ivec2 screenSize);
+
+private:
+    struct Entry {
+        std::weak_ptr<const void> sprite;
+        gl::Texture texture;
+    };
+
+    std::map<std::pair<const void*, int>, Entry> m_entries;  // by sprite and width
+    glm::ivec2 m_screenSize;
+};
+
+}  // namespace engine
