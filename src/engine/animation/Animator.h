@@ -39,7 +39,8 @@ public:
 
     float speed = 1;
 
-    /// Triggers are looked at in the order set, in this frame's animation phase; one that no transition takes is dropped.
+    /// Triggers are looked at in the order set, in this frame's animation phase; one that no transition takes is
+    /// dropped.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }

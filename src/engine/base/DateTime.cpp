@@ -78,7 +78,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     for (const char* pattern : {"%FT%T", "%F"}) {
         std::istringstream stream{std::string(text)};
         stream.imbue(std::locale::classic());
-        Moment moment;
+        date::sys_seconds moment;
         date::from_stream(stream, pattern, moment);
         const bool isWhole = !stream.fail() && stream.peek() == std::istringstream::traits_type::eof();
         if (isWhole && moment >= FIRST && moment <= LAST) return FromMoment(moment);

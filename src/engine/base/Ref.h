@@ -49,8 +49,8 @@ public:
     Ref(T& target) : m_target(&target), m_id(target.Id()) {}
     Ref(T* target) : m_target(target), m_id(target ? target->Id() : ObjectId{}) {}
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : Ref(other.Get()) {}
 
     /// The target, or null.
     T* Get() const { return m_id.IsAlive() ? m_target : nullptr; }

@@ -1,8 +1,7 @@
-#include <tiny_gltf.h>
-
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
+#include <tiny_gltf.h>
 
 #include <algorithm>
 #include <cstring>
@@ -47,13 +46,20 @@ float ReadNumber(const unsigned char* bytes, bool normalized) {
 
 auto NumberReader(int componentType) {
     switch (componentType) {
-        case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadNumber<std::int8_t>;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadNumber<std::uint8_t>;
-        case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadNumber<std::int16_t>;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadNumber<std::uint16_t>;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadNumber<std::uint32_t>;
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadNumber<float>;
-        default: throw std::runtime_error("unknown number type");
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            return ReadNumber<std::int8_t>;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return ReadNumber<std::uint8_t>;
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            return ReadNumber<std::int16_t>;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return ReadNumber<std::uint16_t>;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return ReadNumber<std::uint32_t>;
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return ReadNumber<float>;
+        default:
+            throw std::runtime_error("unknown number type");
     }
 }
 
@@ -211,7 +217,7 @@ private:
             mesh.indices.resize(mesh.vertices.size());
             std::iota(mesh.indices.begin(), mesh.indices.end(), 0);
         } else {
-            for (const Vec4 index : ReadValues(primitive.indices)) {
+            for (const Vec4& index : ReadValues(primitive.indices)) {
                 Require(index.x >= 0 && index.x < static_cast<float>(mesh.vertices.size()), "index beyond its mesh");
                 mesh.indices.push_back(static_cast<std::uint32_t>(index.x));
             }
@@ -268,7 +274,7 @@ private:
         const std::size_t step = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
         const std::vector<Vec4> values = ReadValues(sampler.output);
         AnimationClip::Track track{.property = property};
-        for (const Vec4 time : ReadValues(sampler.input)) {
+        for (const Vec4& time : ReadValues(sampler.input)) {
             track.values.push_back(values.at(track.times.size() * step + step / 2) * mirror);
             track.times.push_back(time.x);
         }

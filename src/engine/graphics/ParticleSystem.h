@@ -17,13 +17,13 @@ public:
         float lifetime = 0.5f;
         float startSize = 0.05f;
         float endSize = 0.05f;
-        Vec3 velocity;          // in world space
-        float scatter = 0.5f;   // speed added in a random direction
+        Vec3 velocity;         // in world space
+        float scatter = 0.5f;  // speed added in a random direction
         float spawnRadius = 0;
         float gravity = 0;
-        float spin = 0;              // at most this many degrees a second, either way
+        float spin = 0;               // at most this many degrees a second, either way
         bool followsEmitter = false;  // particles move along with the object, for effects on something fast
-        int burst = 10;              // how many Play throws
+        int burst = 10;               // how many Play throws
     };
     struct Particle {
         Vec3 position;

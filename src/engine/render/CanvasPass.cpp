@@ -93,7 +93,8 @@ void CanvasPass::Draw(const Painter& painter, int left) {
 
 void CanvasPass::DrawQuads(const Painter::Batch& batch, Vec2 toClip) {
     const Painter::Brush& brush = batch.brush;
-    const Shader& shader = m_shaders.try_emplace({brush.ink, batch.style.greyed}, brush.ink, batch.style.greyed).first->second;
+    const Shader& shader =
+        m_shaders.try_emplace({brush.ink, batch.style.greyed}, brush.ink, batch.style.greyed).first->second;
     shader.program.Use();
     glUniform2f(shader.toClip, toClip.x, toClip.y);
     if (brush.ink == Ink::Picture) m_textures.Bind(brush.sprite, brush.pixelWidth);
@@ -117,9 +118,8 @@ void CanvasPass::DrawModel(const Painter::Batch& batch, Vec2 toClip) {
 
     // Whatever the city's weather, a model among the widgets stands in plain daylight.
     const Sky daylight;
-    const MeshPass::View view{.toClip = Compose({}, {}, Vec3(toClip, 1 / MODEL_DEPTH)),
-                              .light = &daylight,
-                              .tint = batch.style.tint};
+    const MeshPass::View view{
+        .toClip = Compose({}, {}, Vec3(toClip, 1 / MODEL_DEPTH)), .light = &daylight, .tint = batch.style.tint};
     glClear(GL_DEPTH_BUFFER_BIT);
     m_meshes.DrawSolid(view, draws);
     m_meshes.DrawBlended(view, draws);

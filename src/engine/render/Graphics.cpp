@@ -145,7 +145,8 @@ void Preload(Sprite texture) {
         return other.material && other.material->texture == texture;
     });
     if (isWaiting) return;
-    requests.Add({requests.triangle, std::make_shared<Material>(Material::Shading::Blended, WHITE, std::move(texture))});
+    requests.Add(
+        {requests.triangle, std::make_shared<Material>(Material::Shading::Blended, WHITE, std::move(texture))});
 }
 
 FrameStats Draw() {

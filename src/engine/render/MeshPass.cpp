@@ -1,7 +1,6 @@
 #include "engine/render/MeshPass.h"
 
 #include <fmt/format.h>
-
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine {

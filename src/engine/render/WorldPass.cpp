@@ -44,7 +44,7 @@ bool IsOutOfView(const MeshDraw& draw, const Mat4& toClip) {
     const Vec4 centre((draw.mesh->boundsMin + draw.mesh->boundsMax) * 0.5f, 1);
     const Mat4 rows = glm::transpose(toClip * draw.toWorld);
     for (int axis = 0; axis < 3; ++axis) {
-        for (const Vec4 face : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+        for (const Vec4& face : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
             if (glm::dot(face, centre) + glm::dot(glm::abs(Vec3(face)), half) < 0) return true;
         }
     }
@@ -58,7 +58,8 @@ bool IsInWorld(const MeshRenderer& renderer) {
 }
 
 bool IsInDetailRange(const MeshRenderer& renderer, Vec3 eye) {
-    const float distance = glm::distance(TransformPoint(renderer.transform().LocalToWorld(), renderer.detail.centre), eye);
+    const float distance =
+        glm::distance(TransformPoint(renderer.transform().LocalToWorld(), renderer.detail.centre), eye);
     return distance >= renderer.detail.from && distance < renderer.detail.to;
 }
 
@@ -91,7 +92,7 @@ MeshDraw ParticleDraw(const ParticleSystem& system, Quat facing) {
         const Quat turn = facing * AngleAxis(particle.angle, FORWARD);
         const float size = Lerp(settings.startSize, settings.endSize, particle.age);
         const float alpha = particle.color.a * Clamp01((1 - particle.age) / FADE_SHARE);
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
             mesh->vertices.push_back({.position = system.WorldPosition(particle) + turn * Vec3((uv - 0.5f) * size, 0),
                                       .uv = uv,
                                       .color = PackColor(WithAlpha(particle.color, alpha))});

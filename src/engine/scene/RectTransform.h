@@ -8,8 +8,8 @@ namespace engine {
 struct Placement {
     Vec2 anchorMin{0.5f};  // fractions of the parent
     Vec2 anchorMax{0.5f};
-    Vec2 pivot{0.5f};  // the fraction of the rectangle that is its origin
-    Vec2 position{0};  // of the pivot, from the anchors
+    Vec2 pivot{0.5f};   // the fraction of the rectangle that is its origin
+    Vec2 position{0};   // of the pivot, from the anchors
     Vec2 sizeDelta{0};  // the size, less the distance between the anchors
 
     bool operator==(const Placement&) const = default;

@@ -17,7 +17,8 @@ struct CurrentCanvas : Store<CurrentCanvas> {
     Ref<Canvas> canvas;
 };
 
-void VisitTree(GameObject& object, WidgetStyle style, const std::function<void(GameObject&, const WidgetStyle&)>& visit) {
+void VisitTree(GameObject& object, WidgetStyle style,
+               const std::function<void(GameObject&, const WidgetStyle&)>& visit) {
     if (!object.IsActive()) return;
     if (!object.IsWidget()) return visit(object, style);
     style.toCanvas *= object.transform().LocalMatrix();
@@ -97,7 +98,8 @@ GameObject* Canvas::ObjectAt(Vec2 point) const {
 
 Control* Canvas::ControlAt(Vec2 point) const {
     // A progress bar is only something to look at, so a touch on it goes to the row that holds it.
-    return FindControl(ObjectAt(point), [](const Control& control) { return control.interactable || !control.Drags(); });
+    return FindControl(ObjectAt(point),
+                       [](const Control& control) { return control.interactable || !control.Drags(); });
 }
 
 void Canvas::BeginFrame() {

@@ -62,7 +62,8 @@ Font::Glyph Font::Rasterize(char32_t character) {
 
     const glm::ivec2 at = m_nextFree;
     for (std::ptrdiff_t row = 0; row < size.y; ++row) {
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, size.x, m_atlas.begin() + (at.y + row) * ATLAS_SIZE + at.x);
+        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, size.x,
+                    m_atlas.begin() + (at.y + row) * ATLAS_SIZE + at.x);
     }
     m_nextFree.x += size.x + 1;
     m_rowHeight = std::max(m_rowHeight, size.y + 1);

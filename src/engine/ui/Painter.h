@@ -22,7 +22,7 @@ public:
         bool operator==(const Brush&) const = default;
     };
     struct Quad {
-        Rect rect;            // in the widget's space
+        Rect rect;                // in the widget's space
         Rect uv{{0, 1}, {1, 0}};  // from the picture's top left, at the rectangle's min and max
         Color top = WHITE;
         Color bottom = top;
