@@ -1,0 +1,55 @@
+#include "services/ErrorHandler.h"
+
+namespace tibba {
+namespace {
+
+/// The service counts in UTF-16 units.
+constexpr int LONGEST_DUMP = 9999;
+
+/// Never cuts through a character.
+std::string Shortened(const std::string& utf8) {
+    int units = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const bool continuesCharacter = (byte & 0xC0) == 0x80;
+        const bool needsTwoUnits = byte >= 0xF0;
+        if (!continuesCharacter) units += needsTwoUnits ? 2 : 1;
+        if (units > LONGEST_DUMP) return utf8.substr(0, i);
+    }
+    return utf8;
+}
+
+}  // namespace
+
+void ErrorHandler::Start() {
+    if (url.empty() || !Device::Current().IsOnline()) return;
+    // The engine's log keeps no stack traces.
+    Log::Messages().Add(this, [this](LogType type, const std::string& text) { HandleLog(text, "", type); });
+}
+
+void ErrorHandler::HandleLog(const std::string& logString, const std::string& stackTrace, LogType type) {
+    if (type != LogType::Error && type != LogType::Exception) return;
+    if (!logsAlreadySent.insert(logString).second) return;
+    StartRoutine(SendToRemoteLogger(type == LogType::Error ? "Error" : "Exception",
+                                    fmt::format("Log: {}\nStack Trace: {}", logString, stackTrace)));
+}
+
+Routine ErrorHandler::SendToRemoteLogger(std::string type, std::string logMessage) const {
+    const WebRequest::Form form{
+        {"token", Settings::Text("errorLogToken")},
+        {"os", "Android"},
+        {"title", "New TTR " + type},
+        {"version", Application::Version()},
+        {"device", "Model: " + Device::Current().Facts().model},
+        {"dump", Shortened(logMessage)},
+    };
+    const WebRequest request = WebRequest::Post(url, form);
+    co_await request.Completion();
+    if (request.Succeeded()) {
+        Log::Info("Remote Logger Successful - response: {}", request.Body());
+    } else {
+        Log::Error("Remote Logger Error: {}", request.Error());
+    }
+}
+
+}  // namespace tibba
