@@ -36,6 +36,7 @@ private:
     bool IsFreeWithCostume() const;
     void PayWithGems();
     void OnVideoClosedEarly();
+    void ReviveAsBought();
     void Revive();
     void Close();
     void RestartCountdown(bool resetTimer);
@@ -48,6 +49,7 @@ private:
     int resurrectionCost = 1;
     LocalPrefsBool gemTutorial{"GemTutorial", false, true};
     float timeInCountdown = 0;
+    RoutineId m_countdown = RoutineId::None;
 };
 
 }  // namespace tibba
