@@ -110,8 +110,8 @@ void MenuMain::SetUpCostumeOffers() {
 
     if (TTDailyEvents::GetCurrentDay() == static_cast<int>(DayOfWeek::Thursday)) {
         specialCharacter = TTDailyEvents::Instance().GetThursdayCharacterOffer().ID;
+        if (*specialCharacter < 0) characterButtonCalendarIcon->SetActive(false);
     }
-    characterButtonCalendarIcon->SetActive(specialCharacter >= 0);
 }
 
 void MenuMain::Show() {

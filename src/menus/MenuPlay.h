@@ -85,7 +85,8 @@ protected:
 private:
     struct Consumable;
     enum class Gesture { SwipeUp = 1, SwipeRight, SwipeDown, SwipeLeft, LeanRight, LeanLeft };
-    static constexpr std::array GESTURES{Gesture::SwipeUp, Gesture::SwipeRight, Gesture::SwipeDown, Gesture::SwipeLeft, Gesture::LeanRight, Gesture::LeanLeft};
+    static constexpr std::array GESTURES{Gesture::SwipeUp,   Gesture::SwipeRight, Gesture::SwipeDown,
+                                         Gesture::SwipeLeft, Gesture::LeanRight,  Gesture::LeanLeft};
 
     void ShowTutorialLockedControls(bool unlocked) const;
     void ResetSlidingPanels();

@@ -161,11 +161,11 @@ void MenuPlay::Buy(int price, std::function<void()> use) {
 }
 
 void MenuPlay::UseBoost() {
-    StartBoost(GameData::IsBoosting(), PlayerData::BoostDistance);
+    StartBoost(GameData::IsBoosting(), PlayerData::BoostDistance());
 }
 
 void MenuPlay::UseSuperBoost() {
-    StartBoost(GameData::IsSuperBoosting(), PlayerData::SuperBoostDistance);
+    StartBoost(GameData::IsSuperBoosting(), PlayerData::SuperBoostDistance());
 }
 
 void MenuPlay::StartBoost(bool& boostFlag, int distance) {
