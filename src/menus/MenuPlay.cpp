@@ -1,6 +1,7 @@
 #include "menus/MenuPlay.h"
 
 #include "core/AudioManager.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/QFMsgBox.h"
@@ -17,7 +18,6 @@
 namespace tibba {
 namespace {
 
-constexpr int BANNER_EVERY_METRES = 250;
 constexpr float BANNER_SECONDS = 3;
 constexpr float EMPTY_MULTIPLIER_BAR = 0.01f;
 constexpr float TOKEN_POP_SECONDS = 0.5f;
@@ -100,7 +100,9 @@ void MenuPlay::OnUpdate() {
 void MenuPlay::UpdateDistanceBanner() {
     if (GameData::IsInTutorial() || m_DistanceShown) return;
     const int distance = GameData::DistanceThisRun();
-    if (distance != 0 && distance % BANNER_EVERY_METRES == 0) StartRoutine(ShowDistanceASync(distance));
+    if (distance != 0 && distance % GameConstants::DistanceToDisplayCounter == 0) {
+        StartRoutine(ShowDistanceASync(distance));
+    }
 }
 
 Routine MenuPlay::ShowDistanceASync(int distance) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "menus/MenuPlay.h"
 #include "run/GamePlayer.h"
@@ -12,7 +13,7 @@
 namespace tibba {
 namespace {
 
-constexpr int METRES_PER_CELL = 25;
+using GameConstants::DistancePerTile;
 
 /// As a text's time: it stays up until the hero is a cell further on.
 constexpr float HELD = 0;
@@ -34,7 +35,7 @@ Routine Reach(int metres) {
 
 /// A step that is left behind is skipped, as when the lessons start afresh after a pause.
 bool IsLeftBehind(int metres) {
-    return GameData::DistanceThisRun() > metres + METRES_PER_CELL;
+    return GameData::DistanceThisRun() > metres + DistancePerTile;
 }
 
 Routine FadeOut(Ref<CanvasGroup> panel) {
@@ -110,8 +111,8 @@ Routine MenuPlay::ShowTutorialText(Ref<CanvasGroup> panel, int metres, float sec
 }
 
 Routine MenuPlay::SlowDownTime(int cells, Gesture gesture) {
-    co_await Reach(cells * METRES_PER_CELL);
-    if (IsLeftBehind(cells * METRES_PER_CELL)) co_return;
+    co_await Reach(cells * DistancePerTile);
+    if (IsLeftBehind(cells * DistancePerTile)) co_return;
 
     // The hero withdraws the permission again when the player makes the gesture.
     AllowAllGestures(false);
@@ -142,13 +143,13 @@ Routine MenuPlay::ShowArrow(Ref<RectTransform> arrow, int metres, Vec2 from, Vec
 }
 
 Routine MenuPlay::EnableLean(int cells, Gesture lean) {
-    co_await Reach(cells * METRES_PER_CELL);
-    if (!IsLeftBehind(cells * METRES_PER_CELL)) Permission(lean) = true;
+    co_await Reach(cells * DistancePerTile);
+    if (!IsLeftBehind(cells * DistancePerTile)) Permission(lean) = true;
 }
 
 Routine MenuPlay::ShowLeanMarker(int cells, bool isLeft) {
-    co_await Reach(cells * METRES_PER_CELL);
-    if (IsLeftBehind(cells * METRES_PER_CELL)) co_return;
+    co_await Reach(cells * DistancePerTile);
+    if (IsLeftBehind(cells * DistancePerTile)) co_return;
 
     const auto next = GameData::PlayerCurrentCell()->GetNextCell();
     if (!next) co_return;
@@ -158,7 +159,7 @@ Routine MenuPlay::ShowLeanMarker(int cells, bool isLeft) {
 }
 
 Routine MenuPlay::EnableAllMovement(int cells) {
-    while (GameData::DistanceThisRun() < cells * METRES_PER_CELL) co_await NextFrame();
+    while (GameData::DistanceThisRun() < cells * DistancePerTile) co_await NextFrame();
 
     AllowAllGestures(true);
     GameData::IsInTutorial() = false;

@@ -70,13 +70,16 @@ void MenuSettings::OnTopRunFriendsToggle(bool isOn) {
 }
 
 void MenuSettings::PrivacyPolicyButtonOnClick() {
-    Device::Current().OpenLink(Settings::Text("privacyUrl"));
+    const std::string& site = Settings::Text("websiteUrl");
+    if (!site.empty()) Device::Current().OpenLink(site + "/privacy.php");
 }
 
 void MenuSettings::ContactButtonOnClick() {
+    const std::string& address = Settings::Text("supportMail");
+    if (address.empty()) return;
     const std::string subject = fmt::format("Tovi Tibba Run: Feedback ({})", Application::Version());
-    Device::Current().OpenLink(fmt::format("mailto:{}?subject={}&body={}", Settings::Text("supportMail"),
-                                           MyEscapeURL(subject), MyEscapeURL(DescribeDevice())));
+    Device::Current().OpenLink(
+        fmt::format("mailto:{}?subject={}&body={}", address, MyEscapeURL(subject), MyEscapeURL(DescribeDevice())));
 }
 
 void MenuSettings::ConsentFormClick() {
