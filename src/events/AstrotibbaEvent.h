@@ -38,7 +38,7 @@ protected:
     void Start() override;
 
 private:
-    bool IsOutOfTime() const;
+    int DaysLeft() const;
     void ShowEventPage();
     void TickDay(DateTime when);
     Routine UnlockNewDay(int dayIndex);

@@ -9,7 +9,7 @@
 
 namespace tibba {
 
-struct stCell;
+class stCell;
 
 /// The word of the day: its letters lie on the street one at a time, and a finished word pays more on each day of a
 /// five-day streak. A missed day does not end the streak.

@@ -95,15 +95,18 @@ private:
     Routine StartPlaying();
     Routine FinalBit();
     void ShowPrizePicture() const;
+    void GiveGoods();
     void GiveTokens(bool isDoubleReward);
+    void ShowTokenProgress(CharacterNames costume, int missing) const;
 
-    const MysterySpreadsheet::Table& TableFor(Rarity rarity);
+    const MysterySpreadsheet::Table& TableFor(Rarity rarity) const;
     void PruneCommonTable();
     void SetPrize(const MysterySpreadsheet::Prize& prize, Rarity rarity);
     void SetRefund(std::string_view reason);
 
     int timesPlayed = 0;
     std::string rewardSuffixString;
+    RoutineId m_revealing = RoutineId::None;
     LocalPrefsInt mysteryBox{"CurrentMysteryBox", 0, true};  // fixed boxes opened
     bool hasLoadedSheet = false;
     std::optional<std::map<std::string, int>> m_TestRewards;

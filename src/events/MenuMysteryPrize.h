@@ -7,7 +7,6 @@ namespace tibba {
 /// Sells mystery-box tokens, and redeems one or ten of them.
 class MenuMysteryPrize : public IPopup {
 public:
-    static constexpr int TOKEN_PRICE = 750;
     static constexpr int SERIES_LENGTH = 10;
 
     Ref<Button> buyButton, closeScreen, useOneGacha, useTenGacha;

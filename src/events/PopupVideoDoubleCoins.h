@@ -8,6 +8,8 @@ namespace tibba {
 /// Each video watched here doubles the coins picked up for some minutes, up to a number of times a day.
 class PopupVideoDoubleCoins : public IPopup {
 public:
+    static constexpr const char* COME_BACK_TEXT = "Come Back Tomorrow For More!!";
+
     Ref<Text> descText, remainingText;
     Ref<Button> activationButton, closeButton, playButton;
     /// An Image, one for each of the day's activations.
@@ -36,7 +38,6 @@ private:
     void ShowCounters();
     /// The texts and buttons for a running boost, for a day that is used up, or for the offer.
     void ShowState() const;
-    std::string RemainingText() const;
 
     LocalPrefsInt timesActivated{"tempDoubleCoinsTimesActivated", 0, false};
     LocalPrefsDateTime lastCompletedDay{"tempDoubleCoinsLastActivatedDay", DateTime::Min(), false};
@@ -44,7 +45,6 @@ private:
     std::vector<Ref<Image>> counters;
     bool hasCompletedDay = false;
     bool isActivated = false;
-    int maxTime = 0;  // in seconds
 };
 
 }  // namespace tibba

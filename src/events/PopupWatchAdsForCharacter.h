@@ -31,7 +31,6 @@ protected:
 private:
     void SpawnCharacter();
     void UnlockCharacter() const;
-    void ShowCompleted(bool isCompleted) const;
     Routine SetCompleted();
 
     LocalPrefsInt totalAdsWatched{"TotalRewardAdsForCharWatched", 0, false};

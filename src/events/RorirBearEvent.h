@@ -72,7 +72,12 @@ public:
     void SetPanelsForCurrentMission() const;
     void UpdateMissionsBar() const;
 
+protected:
+    void Start() override;
+
 private:
+    /// Which is also the index of the current mission, while one is left.
+    int MissionsClaimed() const;
     void ClaimReward();
     Routine UpdateTimeRemaining();
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "core/Singleton.h"
@@ -72,7 +71,7 @@ protected:
 
 private:
     /// By the week of the year, from 0. The catalogue owns the costumes.
-    using WeeklyCostumes = std::map<int, const CharacterData*>;
+    using WeeklyCostumes = std::vector<const CharacterData*>;
 
     bool m_PendingDialog = false;
     std::optional<TTEvent> m_CurrentEvent;
