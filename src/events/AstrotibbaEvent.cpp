@@ -53,7 +53,7 @@ void AstrotibbaEvent::Present(bool forceShow) {
     const bool hasExpired = HasEventExpired();
     if (!hasExpired && !IsEventActive()) return;
     IPopup::Present(forceShow);
-    if (!IsCurrent()) return;
+    if (NMenuManager::Instance().currentPopup != this) return;  // still waiting for its turn
 
     if (hasExpired) {
         SetupEventExpriredScreen();

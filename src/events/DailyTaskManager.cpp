@@ -19,7 +19,16 @@ namespace {
 
 // A word that is listed twice comes twice as often.
 constexpr std::string_view WORDS[] = {
-"tibba","stick","whack","tovi","tibbany","alien","fish","truck","mania","goose","fen","board","tree","wood","seed","leaf","wrath","boost","pizza","party","cars","snow","rain","moon","star","dwarf","giant","epic","troll","tiara","blimp","star","ship","doom","sword","wand","mango","punch","kick","power","rock","mouse","comet","moose","nose","king","queen","white","snake","pearl","dark","side","fill","gloss","silk","water","cliff","field","fail","phone","surf","nile","fish","camp","face","plane","plain","blame","logs","merge","webs","stir","fire","fire","happy","rock","juice","sugar","hand","dogs","throw","haste","truth","laugh","great","thief","never","first","soft","water","best","game","child","speak","loved","heart","young","round","trick","grind","stunt","glide","boost","wheel","score","chain","combo","blast","wild","rail","jump","spin","cool","coin","park","city"};
+    "tibba", "stick", "whack", "tovi",  "tibbany", "alien", "fish",  "truck", "mania", "goose", "fen",   "board",
+    "tree",  "wood",  "seed",  "leaf",  "wrath",   "boost", "pizza", "party", "cars",  "snow",  "rain",  "moon",
+    "star",  "dwarf", "giant", "epic",  "troll",   "tiara", "blimp", "star",  "ship",  "doom",  "sword", "wand",
+    "mango", "punch", "kick",  "power", "rock",    "mouse", "comet", "moose", "nose",  "king",  "queen", "white",
+    "snake", "pearl", "dark",  "side",  "fill",    "gloss", "silk",  "water", "cliff", "field", "fail",  "phone",
+    "surf",  "nile",  "fish",  "camp",  "face",    "plane", "plain", "blame", "logs",  "merge", "webs",  "stir",
+    "fire",  "fire",  "happy", "rock",  "juice",   "sugar", "hand",  "dogs",  "throw", "haste", "truth", "laugh",
+    "great", "thief", "never", "first", "soft",    "water", "best",  "game",  "child", "speak", "loved", "heart",
+    "young", "round", "trick", "grind", "stunt",   "glide", "boost", "wheel", "score", "chain", "combo", "blast",
+    "wild",  "rail",  "jump",  "spin",  "cool",    "coin",  "park",  "city"};
 
 constexpr double SECONDS_BETWEEN_CHECKS = 10;
 constexpr float LETTER_SCALE = 0.3f;

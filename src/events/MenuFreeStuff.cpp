@@ -46,7 +46,8 @@ void SocialMediaReward::ShowState() const {
 
 void MenuFreeStuff::Start() {
     IMenu::Start();
-    PluginInterface::AdsInstance().rewardedVideoInstance().OnVideoWatchedFreeStuff.Add(this, [this] { randomRewardVideo.OnClickButton(); });
+    PluginInterface::AdsInstance().rewardedVideoInstance().OnVideoWatchedFreeStuff.Add(
+        this, [this] { randomRewardVideo.OnClickButton(); });
     randomRewardVideo.Init(ShowRandomRewardVideo);
     for (SocialMediaReward* row : {&TTRFacebookButton, &TTRTwitterButton, &TTRYoutubeButton, &QFFacebookButton}) {
         row->Init();

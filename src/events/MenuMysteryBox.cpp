@@ -66,7 +66,8 @@ void MenuMysteryBox::Start() {
     closeScreen->onClick.Add(this, &MenuMysteryBox::CloseButtonOnClick);
     openButton->onClick.Add(this, &MenuMysteryBox::OpenButtonOnClick);
     doubleUpVideoButton->onClick.Add(this, &MenuMysteryBox::DoubleUpOnClick);
-    PluginInterface::AdsInstance().rewardedVideoInstance().OnVideoWatchedGatcha.Add(this, &MenuMysteryBox::DoubleUpReward);
+    PluginInterface::AdsInstance().rewardedVideoInstance().OnVideoWatchedGatcha.Add(this,
+                                                                                    &MenuMysteryBox::DoubleUpReward);
 }
 
 void MenuMysteryBox::Show() {

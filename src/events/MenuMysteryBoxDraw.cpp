@@ -77,7 +77,8 @@ int MenuMysteryBox::RandomValue(const std::vector<int>& chancesList) {
 }
 
 const MysterySpreadsheet::Table& MenuMysteryBox::TableFor(Rarity rarity) const {
-    const std::array tables{&mysterySheet->common, &mysterySheet->uncommon, &mysterySheet->rare, &mysterySheet->jackPot};
+    const std::array tables{&mysterySheet->common, &mysterySheet->uncommon, &mysterySheet->rare,
+                            &mysterySheet->jackPot};
     return *tables[static_cast<std::size_t>(rarity)];
 }
 

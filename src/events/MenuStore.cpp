@@ -27,7 +27,8 @@ void MenuStore::Start() {
 
 Routine MenuStore::CheckCharactersForAwards() {
     co_await NextFrame();
-    const auto owned = std::ranges::count_if(TTCharacterData::Instance().GetOrderedCharacters(), &CharacterData::IsUnlocked);
+    const auto owned =
+        std::ranges::count_if(TTCharacterData::Instance().GetOrderedCharacters(), &CharacterData::IsUnlocked);
     AwardManager::Instance().SetProgressForAwards(AwardType::CharacterCollection, static_cast<float>(owned));
 }
 

@@ -67,7 +67,8 @@ void MenuWeeklyHunt::Initialize() {
 }
 
 void MenuWeeklyHunt::ShowCostume(const CharacterData& costume) const {
-    if (characterParent) SpawnCanvasModel(costume.characterTemplate, *characterParent, MODEL_DEPTH, MODEL_YAW, MODEL_SCALE);
+    if (characterParent)
+        SpawnCanvasModel(costume.characterTemplate, *characterParent, MODEL_DEPTH, MODEL_YAW, MODEL_SCALE);
     for (const Ref<Image>& image : characterHeadImage) image->sprite = costume.characterHeadSprite;
     characterName->SetText(costume.Name);
 }

@@ -9,7 +9,8 @@ namespace tibba {
 void PopupMissedDailyTask::Start() {
     IPopup::Start();
     DailyTaskManager& task = DailyTaskManager::Instance();
-    PluginInterface::AdsInstance().rewardedVideoInstance().OnVideoWatchedDailyTask.Add(&task, &DailyTaskManager::SaveStreak);
+    PluginInterface::AdsInstance().rewardedVideoInstance().OnVideoWatchedDailyTask.Add(&task,
+                                                                                       &DailyTaskManager::SaveStreak);
 
     gemCostText->SetText(Grouped(gemCost));
     dayNumberText->SetText(fmt::format("DAY {}", SaturatingAdd(task.GetDaysCompleted(), 1)));
@@ -20,16 +21,18 @@ void PopupMissedDailyTask::Start() {
 
 void PopupMissedDailyTask::Present(bool forceShow) {
     IPopup::Present(forceShow);
-    if (!IsCurrent()) return;
+    if (NMenuManager::Instance().currentPopup != this) return;  // still waiting for its turn
     PluginInterface::AnalyticsManager::LogEvent("MissedADayPopUp", "MissedADayPopUpShown", "MissedADayPopUpShown");
 }
 
 void PopupMissedDailyTask::Update() {
-    if (panel->IsActive()) continueWithVideoButton->SetActive(PluginInterface::AdsInstance().rewardedVideoInstance().IsReady());
+    if (panel->IsActive())
+        continueWithVideoButton->SetActive(PluginInterface::AdsInstance().rewardedVideoInstance().IsReady());
 }
 
 void PopupMissedDailyTask::ContinueWithGemsOnClick() {
-    if (NMenuManager::Instance().CanSpendGemAmountAndPurchase(gemCost) != NMenuManager::PurchaseResult::HAS_ENOUGH_GEMS) {
+    if (NMenuManager::Instance().CanSpendGemAmountAndPurchase(gemCost) !=
+        NMenuManager::PurchaseResult::HAS_ENOUGH_GEMS) {
         return;
     }
     DailyTaskManager::Instance().SaveStreak();

@@ -21,7 +21,8 @@ void PopupNotEnoughGacha::Present(bool forceShow) {
     IPopup::Present(forceShow);
     amountNeeded = std::max(PurchaseCost() - PlayerData::Gacha(), 0);
     const int price = GetCostOfNeededTokens(amountNeeded);
-    mainText->SetText(fmt::format("You need {0} Tokens!\nWould you like to buy {0} more for {1}?", amountNeeded, price));
+    mainText->SetText(
+        fmt::format("You need {0} Tokens!\nWould you like to buy {0} more for {1}?", amountNeeded, price));
     amountText->SetText(std::to_string(amountNeeded));
     priceText->SetText(std::to_string(price));
 }

@@ -31,7 +31,8 @@ void EndBoost() {
 
 void PopupVideoDoubleCoins::Start() {
     IPopup::Start();
-    PluginInterface::AdsInstance().rewardedVideoInstance().OnVideoWatchedDoubleCoins.Add(this, &PopupVideoDoubleCoins::ActivateButtonReward);
+    PluginInterface::AdsInstance().rewardedVideoInstance().OnVideoWatchedDoubleCoins.Add(
+        this, &PopupVideoDoubleCoins::ActivateButtonReward);
     activationButton->onClick.Add(this, &PopupVideoDoubleCoins::ActivateButtonOnPress);
     closeButton->onClick.Add(this, &PopupVideoDoubleCoins::Dismiss);
     playButton->onClick.Add(this, &PopupVideoDoubleCoins::PlayButtonOnClick);
@@ -99,7 +100,8 @@ void PopupVideoDoubleCoins::UpdateTimer() {
 
 void PopupVideoDoubleCoins::ActivateButtonOnPress() {
     PluginInterface::AdsInstance().rewardedVideoInstance().ShowVideo(VideoType::DOUBLE_COINS_VIDEO);
-    PluginInterface::AnalyticsManager::LogEvent("VideoDoubleCoins", "WatchedAdForDoubleCoins", "WatchedAdForDoubleCoins");
+    PluginInterface::AnalyticsManager::LogEvent("VideoDoubleCoins", "WatchedAdForDoubleCoins",
+                                                "WatchedAdForDoubleCoins");
 }
 
 void PopupVideoDoubleCoins::ActivateButtonReward() {

@@ -29,7 +29,8 @@ void PopupWatchAdsForCharacter::Start() {
     IPopup::Start();
     watchAdButton->onClick.Add(this, &PopupWatchAdsForCharacter::OnWatchButtonPress);
     closeButton->onClick.Add(this, &PopupWatchAdsForCharacter::Dismiss);
-    PluginInterface::AdsInstance().rewardedVideoInstance().OnVideoWatchedCharacterAd.Add(this, &PopupWatchAdsForCharacter::RewardWatched);
+    PluginInterface::AdsInstance().rewardedVideoInstance().OnVideoWatchedCharacterAd.Add(
+        this, &PopupWatchAdsForCharacter::RewardWatched);
 }
 
 void PopupWatchAdsForCharacter::Present(bool forceShow) {
@@ -46,7 +47,8 @@ void PopupWatchAdsForCharacter::Present(bool forceShow) {
 
 void PopupWatchAdsForCharacter::SpawnCharacter() {
     Destroy(rewardCharModel);
-    rewardCharModel = SpawnOfferModel(rewardChar->characterTemplate, *characterHolder, rewardChar->selectMenuScaleMultiplier);
+    rewardCharModel =
+        SpawnOfferModel(rewardChar->characterTemplate, *characterHolder, rewardChar->selectMenuScaleMultiplier);
 }
 
 void PopupWatchAdsForCharacter::UpdateProgressSlider() {

@@ -114,7 +114,7 @@ void RorirBearEvent::InitialiseAllMissions() {
 
 void RorirBearEvent::Present(bool forceShow) {
     IPopup::Present(forceShow);
-    if (!IsCurrent()) return;
+    if (NMenuManager::Instance().currentPopup != this) return;  // still waiting for its turn
 
     StopRoutine(m_countdown);
     m_countdown = StartRoutine(UpdateTimeRemaining());

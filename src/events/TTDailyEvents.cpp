@@ -42,12 +42,30 @@ void TTDailyEvents::Init() {
 
 void TTDailyEvents::InitMondayOfferCharacters() {
     const TTCharacterData& c = TTCharacterData::Instance();
-    m_MultiplierCharacters = {&c.Alien, &c.Hotdog, &c.Penguin, &c.ArabPrince, &c.Zombie, &c.Barbarian, &c.Tibba, &c.JudoGirl, &c.Hippy, &c.Ninja, &c.Alien, &c.Banana, &c.SkaterGirl, &c.CaptainCuddles, &c.Wonder, &c.Gokart, &c.GingerbreadMan, &c.Barbarian, &c.Dino, &c.Hippy, &c.Hotdog, &c.Zombie, &c.Tibba, &c.JudoGirl, &c.Ninja, &c.ArabPrince, &c.Alien, &c.Banana, &c.Penguin, &c.SkaterGirl, &c.CaptainCuddles, &c.Wonder, &c.Gokart, &c.Dino, &c.GingerbreadMan, &c.Barbarian, &c.Tibba, &c.Hotdog, &c.Ninja, &c.ArabPrince, &c.Alien, &c.Banana, &c.Penguin, &c.Zombie, &c.SkaterGirl, &c.CaptainCuddles, &c.Wonder, &c.Gokart, &c.GingerbreadMan, &c.JudoGirl, &c.Dino, &c.Hippy, &c.Hippy};
+    m_MultiplierCharacters = {
+        &c.Alien,          &c.Hotdog,         &c.Penguin,    &c.ArabPrince,     &c.Zombie,         &c.Barbarian,
+        &c.Tibba,          &c.JudoGirl,       &c.Hippy,      &c.Ninja,          &c.Alien,          &c.Banana,
+        &c.SkaterGirl,     &c.CaptainCuddles, &c.Wonder,     &c.Gokart,         &c.GingerbreadMan, &c.Barbarian,
+        &c.Dino,           &c.Hippy,          &c.Hotdog,     &c.Zombie,         &c.Tibba,          &c.JudoGirl,
+        &c.Ninja,          &c.ArabPrince,     &c.Alien,      &c.Banana,         &c.Penguin,        &c.SkaterGirl,
+        &c.CaptainCuddles, &c.Wonder,         &c.Gokart,     &c.Dino,           &c.GingerbreadMan, &c.Barbarian,
+        &c.Tibba,          &c.Hotdog,         &c.Ninja,      &c.ArabPrince,     &c.Alien,          &c.Banana,
+        &c.Penguin,        &c.Zombie,         &c.SkaterGirl, &c.CaptainCuddles, &c.Wonder,         &c.Gokart,
+        &c.GingerbreadMan, &c.JudoGirl,       &c.Dino,       &c.Hippy,          &c.Hippy};
 }
 
 void TTDailyEvents::InitThursdayOfferCharacters() {
     const TTCharacterData& c = TTCharacterData::Instance();
-    m_OfferCharacters = {&c.Heart, &c.CarpetMan, &c.Guardian, &c.Golem, &c.RollerSkater, &c.Footballer, &c.Kangaroo, &c.Skeleton, &c.Slumboy, &c.Snowman, &c.RollerSkater, &c.Golem, &c.Santa, &c.Kangaroo, &c.RussianGirl, &c.CarpetMan, &c.Footballer, &c.Skeleton, &c.Slumboy, &c.EasterBunny, &c.Cupid, &c.Mexican, &c.Golem, &c.RussianGirl, &c.Santa, &c.Guardian, &c.Snowman, &c.Footballer, &c.BrazilianGirl, &c.Mexican, &c.Skeleton, &c.Slumboy, &c.Heart, &c.EasterBunny, &c.Santa, &c.Guardian, &c.BrazilianGirl, &c.RollerSkater, &c.CarpetMan, &c.Footballer, &c.Santa, &c.EasterBunny, &c.Cupid, &c.Snowman, &c.Heart, &c.RollerSkater, &c.Footballer, &c.RussianGirl, &c.Mexican, &c.Kangaroo, &c.BrazilianGirl, &c.Skeleton, &c.Cupid};
+    m_OfferCharacters = {
+        &c.Heart,         &c.CarpetMan,    &c.Guardian,      &c.Golem,        &c.RollerSkater,  &c.Footballer,
+        &c.Kangaroo,      &c.Skeleton,     &c.Slumboy,       &c.Snowman,      &c.RollerSkater,  &c.Golem,
+        &c.Santa,         &c.Kangaroo,     &c.RussianGirl,   &c.CarpetMan,    &c.Footballer,    &c.Skeleton,
+        &c.Slumboy,       &c.EasterBunny,  &c.Cupid,         &c.Mexican,      &c.Golem,         &c.RussianGirl,
+        &c.Santa,         &c.Guardian,     &c.Snowman,       &c.Footballer,   &c.BrazilianGirl, &c.Mexican,
+        &c.Skeleton,      &c.Slumboy,      &c.Heart,         &c.EasterBunny,  &c.Santa,         &c.Guardian,
+        &c.BrazilianGirl, &c.RollerSkater, &c.CarpetMan,     &c.Footballer,   &c.Santa,         &c.EasterBunny,
+        &c.Cupid,         &c.Snowman,      &c.Heart,         &c.RollerSkater, &c.Footballer,    &c.RussianGirl,
+        &c.Mexican,       &c.Kangaroo,     &c.BrazilianGirl, &c.Skeleton,     &c.Cupid};
 }
 
 void TTDailyEvents::InitFromLocal() {
@@ -68,9 +86,10 @@ void TTDailyEvents::InitFromLocal() {
                             JackpotChanceIncrease, WEDNESDAY_JACKPOT_FACTOR, 0);
         case DayOfWeek::Thursday:
             Log::Info("Throwback:: ThursChar name = {}, ThursChar ID = {}", thursday.Name, thursday.ID);
-            return SetEvent("Throwback Thursday!", ToUpper(thursday.Name) + " HAS RETURNED!",
-                            fmt::format("Grab {} today.\n{} won't be around for long!", ToUpper(thursday.Name), Pronoun(thursday)),
-                            PastCharacterPurchase, 1, thursday.ID);
+            return SetEvent(
+                "Throwback Thursday!", ToUpper(thursday.Name) + " HAS RETURNED!",
+                fmt::format("Grab {} today.\n{} won't be around for long!", ToUpper(thursday.Name), Pronoun(thursday)),
+                PastCharacterPurchase, 1, thursday.ID);
         case DayOfWeek::Friday:
             return SetEvent("Funky Friday!", "Mega Mystery!", "Increased chance of\nGacha Tokens while running!",
                             IncreaseGachaTokenChance, FRIDAY_TOKEN_FACTOR, 0);
