@@ -3,7 +3,7 @@
 #include "content/TTCharacterData.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
-#include "core/widgets/Fades.h"
+#include "core/ui/Fades.h"
 #include "events/Costumes.h"
 #include "events/TTDailyEvents.h"
 #include "menus/NMenuManager.h"

@@ -6,7 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/PlayerData.h"
 #include "core/QFUtility.h"
-#include "core/widgets/PanelSlider.h"
+#include "core/ui/PanelSlider.h"
 #include "events/Costumes.h"
 #include "menus/MenuPlay.h"
 #include "menus/NMenuManager.h"

@@ -3,7 +3,7 @@
 #include "content/RemoteConfigData.h"
 #include "core/AudioManager.h"
 #include "core/GameData.h"
-#include "core/widgets/PanelSlider.h"
+#include "core/ui/PanelSlider.h"
 #include "menus/MenuPlay.h"
 #include "menus/NMenuManager.h"
 #include "services/VideoAdsBridge.h"
