@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tibba {
 
@@ -9,6 +10,9 @@ struct QFLeaderboardID {
     std::string Name;
     std::string AndroidID;
     std::string iOSID;
+
+    /// The ids of the leaderboard that the Keys resource lists under this name; empty ones when it lists none.
+    static QFLeaderboardID FromKeys(std::string_view name);
 };
 
 }  // namespace tibba

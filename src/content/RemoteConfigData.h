@@ -74,8 +74,7 @@ private:
     struct Slot {
         std::string_view key;  // empty for a retired value
         Value value;
-        std::vector<int> list;
-        bool isListLoaded = false;
+        std::vector<int> list;  // empty until parsed
     };
 
     static Slot& SlotOf(RemoteConfigType type);

@@ -41,6 +41,8 @@ public:
         XMAS
     };
 
+    static constexpr int COUNT = 12;
+
     Theme invalidTheme, Russia, Paris, Mexico, London, Brazil, Miami, Turkey, Australia, Tokyo, Halloween, India, Xmas;
 
     /// January is 1.

@@ -39,12 +39,14 @@ private:
     };
 
     void Update() override;
+    void LateUpdate() override;
     void ShowNextOrClose();
     void ShowMsgDialog(QFMsgBoxMessage message);
     void FinishMsgDialog(QFMsgBoxResponse response);
 
     std::queue<QFMsgBoxMessage> m_MessageBoxQueue;
     std::optional<QFMsgBoxMessage> m_CurrentMessage;
+    bool m_backWentDown = false;
 };
 
 }  // namespace tibba

@@ -52,11 +52,9 @@ CURLcode Drive(CURLM* multi, const std::stop_token& cancel) {
     return CURLE_ABORTED_BY_CALLBACK;
 }
 
-std::string ErrorOf(CURL* easy, CURLcode outcome) {
+std::string ErrorOf(CURLcode outcome, long status) {
     if (outcome == CURLE_WRITE_ERROR) return "The answer is too large";
     if (outcome != CURLE_OK) return curl_easy_strerror(outcome);
-    long status = 0;  // stays 0 for a file
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     return status == 0 || status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
 }
 
@@ -65,9 +63,12 @@ HttpResult Perform(CURLM* multi, const HttpRequest& request, const std::stop_tok
     const Easy easy(curl_easy_init());
     Configure(easy.get(), request, download);
     curl_multi_add_handle(multi, easy.get());
-    const std::string error = ErrorOf(easy.get(), Drive(multi, cancel));
+    const CURLcode outcome = Drive(multi, cancel);
+    long status = 0;  // stays 0 for a file
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    const std::string error = ErrorOf(outcome, status);
     curl_multi_remove_handle(multi, easy.get());
-    return {error, error.empty() ? std::move(download.body) : ""};
+    return {error, error.empty() ? std::move(download.body) : "", static_cast<int>(status)};
 }
 
 CURLM* CreateMulti() {

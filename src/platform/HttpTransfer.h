@@ -22,6 +22,8 @@ struct HttpResult {
     /// Empty on success.
     std::string error;
     std::string body;
+    /// 0 for a file, or when no answer came.
+    int status = 0;
 };
 
 /// One request over https, http or file, on a thread of its own. Certificates are verified, and a redirect leads

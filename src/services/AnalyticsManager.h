@@ -57,7 +57,6 @@ private:
     };
 
     Routine SetUpServices();
-    void Send(const AnalyticsEvent& analyticsEvent) const;
 
     std::queue<AnalyticsEvent> loggedEvents;
     std::unique_ptr<platform::AnalyticsService> m_service;

@@ -67,6 +67,10 @@ bool WebRequest::Succeeded() const {
     return m_state && IsDone() && Error().empty();
 }
 
+int WebRequest::Status() const {
+    return Result().status;
+}
+
 const std::string& WebRequest::Error() const {
     return Result().error;
 }

@@ -36,6 +36,8 @@ public:
     /// A routine that ends when the request is done.
     Routine Completion() const;
     bool Succeeded() const;
+    /// The HTTP status; 0 for a file, or when no answer came.
+    int Status() const;
     const std::string& Error() const;
     const std::string& Body() const;
 

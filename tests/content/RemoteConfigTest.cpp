@@ -1,0 +1,79 @@
+#include "content/ContentTest.h"
+
+using namespace tibba;
+using testing::ElementsAre;
+using Remote = RemoteConfigData;
+
+namespace {
+
+using RemoteConfigTest = ContentTest;
+
+TEST_F(RemoteConfigTest, TheTableKeepsItsNumbersAndKeys) {
+    EXPECT_EQ(static_cast<int>(RemoteConfigType::RunTotalMetersTitle), 56);
+    EXPECT_EQ(static_cast<int>(RemoteConfigType::TimeBetweenInterstitials), 183);
+    EXPECT_EQ(Remote::ConfigDefaults().size(), 178U);
+    EXPECT_EQ(Remote::ConfigKey(RemoteConfigType::WeekendNotificationTitle), "Go to the Sale!");
+    EXPECT_THROW(Remote::ConfigKey(RemoteConfigType::PickupsPerMin), std::out_of_range);
+}
+
+TEST_F(RemoteConfigTest, FetchedValuesReplaceOnlyTheirDefaults) {
+    LaunchWith(R"({"ObstacleChance": 55.9, "AwardsOnOff": true, "test": "true", "PandaPrice": "123",
+                   "JumpTitle": "\"Hop\"", "TenMissionRewardType": 1.5, "AwardGoldRewardType": 1.5,
+                   "KobrixPrice": 1e30, "BarbarianPrice": null, "AdRewardCharacter": 12})");
+    EXPECT_EQ(Remote::ObstacleChance(), 80);
+    EXPECT_EQ(Remote::JumpTitle(), "Jump Master");
+    Fetch();
+
+    EXPECT_EQ(Remote::ObstacleChance(), 55);
+    EXPECT_TRUE(Remote::AwardsOnOff());
+    EXPECT_TRUE(Remote::TestRC());
+    EXPECT_EQ(Remote::JumpTitle(), "Hop");
+    EXPECT_EQ(Remote::TenMissionRewardType(), TenMissionReward::Gacha);
+    EXPECT_EQ(Remote::AwardGoldRewardType(), AwardRewardType::Gems);
+    EXPECT_EQ(Remote::kobrixPrice(), INT_MAX);
+    EXPECT_EQ(Remote::barbarianPrice(), 50'000);
+    EXPECT_TRUE(Remote::NewGachaSystemOnOff());
+    EXPECT_THAT(Remote::AdRewardCharacterArray(), ElementsAre(12, 0));
+    EXPECT_EQ(std::get<int>(Remote::ConfigDefaults().at("ObstacleChance")), 55);
+
+    // A price reaches its costume with the next population.
+    EXPECT_EQ(TTCharacterData::Instance().Panda.Price, 50'000);
+    EXPECT_EQ(Populated().Panda.Price, 123);
+}
+
+TEST_F(RemoteConfigTest, AFailedFetchKeepsTheDefaultsAndStillFillsTheCatalogue) {
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {R"({"ObstacleChance": 5})", 500, "Fetch failed for unknown reason"},
+        {R"({"ObstacleChance": 5})", 429, "Fetch throttled until"},
+        {R"({"ObstacleChance": 5)", 200, "Fetch failed for unknown reason"},
+        {std::string(100'000, '[') + std::string(100'000, ']'), 200, "Fetch failed for unknown reason"},
+    };
+    for (const auto& [answer, status, line] : cases) {
+        LaunchWith(answer, status);
+        Fetch();
+        EXPECT_TRUE(Logged(line)) << status;
+        EXPECT_EQ(Remote::ObstacleChance(), 80);
+        EXPECT_EQ(TTCharacterData::Instance().allCharacters.size(), 38U);
+    }
+}
+
+TEST_F(RemoteConfigTest, AMalformedListLeavesTheLastGoodOne) {
+    LaunchWith(R"({"CharacterOrder": "3,,1", "AdRewardCharacter": "99999999999,1"})");
+    Fetch();
+    EXPECT_TRUE(Logged("CharacterOrder is not a list of integers"));
+    EXPECT_EQ(Populated().allCharacters.size(), 38U);
+    EXPECT_EQ(Remote::AdRewardCharacter(), 37);
+    EXPECT_EQ(Remote::TotalAdForRewardCharacter(), 10);
+}
+
+TEST_F(RemoteConfigTest, WithoutTheServiceNothingIsFetched) {
+    std::filesystem::create_directory(config.dataDir / "analytics.jsonl");
+    LaunchWith(R"({"ObstacleChance": 5})");
+    PluginInterface::AnalyticsManager::Instance().Create();
+    Step(10);
+    EXPECT_TRUE(Logged("Could not resolve all dependencies"));
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(Remote::ObstacleChance(), 80);
+}
+
+}  // namespace
