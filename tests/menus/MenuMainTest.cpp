@@ -1,0 +1,48 @@
+#include "menus/RunScreensTest.h"
+
+namespace tibba {
+namespace {
+
+using MenuMainTest = RunScreensTest;
+
+TEST_F(MenuMainTest, GreetsWithTheHuntOnceAndThenWithTheDailyEvent) {
+    Play(R"(
+        start
+        wait 1
+        expect popup == none
+        tap MenuMain.boostsButton
+        until menu == MenuBoosts
+        back
+        until menu == MenuWeeklyHunt
+        wait 1
+        back
+        until menu == MenuMain
+        expect popup == PopupDailyEvent
+    )");
+}
+
+TEST_F(MenuMainTest, TheGemVideoPaysOnceADay) {
+    Play(R"(
+        start
+        tap MenuMain.videoButton
+        advert finish
+        tap QFMsgBox.ButtonOk
+        expect visible:MenuMain.videoButton == 0
+        restart
+        expect visible:MenuMain.videoButton == 0
+        date 2026-06-03T00:01:00
+        restart
+        expect visible:MenuMain.videoButton == 1
+    )");
+    EXPECT_EQ(PlayerData::Gems().Value(), 6);
+}
+
+TEST_F(MenuMainTest, QuitsOnlyOnYes) {
+    Play("start \n back \n tap QFMsgBox.ButtonNo \n wait 1");
+    EXPECT_FALSE(Application::Current().IsQuitRequested());
+    Play("back \n tap QFMsgBox.ButtonYes");
+    EXPECT_TRUE(Application::Current().IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace tibba

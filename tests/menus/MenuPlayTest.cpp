@@ -1,0 +1,81 @@
+#include "menus/MenuPlay.h"
+
+#include "menus/NMenuManager.h"
+#include "menus/RunScreensTest.h"
+
+namespace tibba {
+namespace {
+
+using MenuPlayTest = RunScreensTest;
+
+TEST_F(MenuPlayTest, OffersWhatThePlayerOwnsOrCanSpareTheCoinsFor) {
+    Play("pref Coins 10000 \n pref PermaBoost 1 \n pref SuperBoost 2 \n start");
+    BeginRun();
+    Play(R"(
+        expect visible:MenuPlay.boostButton.permaPanel == 1
+        expect text:MenuPlay.superBoostButton.ownedAmountText == 2
+        expect visible:MenuPlay.superResurrectionButton.button == 0
+        tap MenuPlay.superBoostButton.button
+        expect pref:SuperBoost == 1
+        expect visible:MenuPlay.boostButton.button == 0
+    )");
+    EXPECT_TRUE(GameData::IsSuperBoosting());
+}
+
+TEST_F(MenuPlayTest, ABoughtBoostStartsWhenTheCountdownEnds) {
+    Play("pref Coins 2001 \n start");
+    BeginRun();
+    Play(R"(
+        tap MenuPlay.boostButton.button
+        until dialog == BUY BOOST
+        expect texts contains Do you want to get 1 Boost for 2000 Coins?
+        tap QFMsgBox.ButtonYes
+        wait 2.5
+        expect pref:Coins == 1
+        expect state == Pause
+    )");
+    EXPECT_FALSE(GameData::IsBoosting());
+    Play("until state == Playing \n expect visible:MenuPlay.boostButton.button == 0");
+    EXPECT_TRUE(GameData::IsBoosting());
+}
+
+TEST_F(MenuPlayTest, EveryWayOutOfAFailedPurchaseResumesTheRun) {
+    for (const char* wayOut : {"back", "tap PopupNotEnoughCoins.closeButton"}) {
+        SCOPED_TRACE(wayOut);
+        Play("pref Coins 2001 \n start");
+        BeginRun();
+        PlayerData::Coins().SetValue(0);
+        Play("tap MenuPlay.boostButton.button \n tap QFMsgBox.ButtonYes \n until popup == PopupNotEnoughCoins");
+        RunFor(1);
+        Play(wayOut);
+        Play("wait 1 \n expect text:MenuPlay.resumeCountdownText == 3 \n wait 2.2 \n expect state == Playing");
+        EXPECT_FALSE(GameData::IsBoosting());
+    }
+}
+
+TEST_F(MenuPlayTest, AnnouncesDistanceAndHidesTheConsumablesOnceUnderWay) {
+    Play("pref Boost 1 \n start");
+    BeginRun();
+    Play(R"(
+        autopilot on
+        until distance == 250
+        wait 0.6
+        expect text:MenuPlay.distanceText == 250m
+        expect visible:MenuPlay.boostButton.button == 0
+    )");
+}
+
+TEST_F(MenuPlayTest, TheResurrectionButtonRaisesTheShieldAtEveryScreenShape) {
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, {412, 960}, {720, 960}, {1080, 1920}}) {
+        SCOPED_TRACE(size.x);
+        Resize(size);
+        Play("pref Resurrection 2 \n start");
+        BeginRun();
+        Play("wait 4.5 \n tap MenuPlay.resurrectionPanel \n wait 0.1");
+        EXPECT_EQ(Probe("text:MenuPlay.resurrectionText"), "1");
+        EXPECT_EQ(Probe("state"), "Playing");
+    }
+}
+
+}  // namespace
+}  // namespace tibba
