@@ -24,8 +24,7 @@ void PopupNotEnoughCoins::DismissWithFinalAction() {
 
 void PopupNotEnoughCoins::Dismiss() {
     if (!CheckIfCanDismiss()) return;
-    IPopup::Dismiss();
-    FinalCloseAction.Clear();
+    DismissWithFinalAction();
 
     const NMenuManager& menus = NMenuManager::Instance();
     if (menus.menuCharacter && menus.currentMenu == menus.menuCharacter) menus.menuCharacter->SetUpMenuForBanner();

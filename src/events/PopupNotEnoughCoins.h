@@ -11,7 +11,7 @@ public:
     Ref<Button> closeButton;
 
     int purchaseCost = 0;
-    /// Run once by the close button; any other dismissal drops it.
+    /// Run once when the popup closes, by its button or by the back key: a paused run may be waiting for it.
     Event<> FinalCloseAction;
 
     void SetCoinAmount(int amount) { purchaseCost = amount; }

@@ -47,7 +47,6 @@ void MenuResurrection::Show() {
     m_ShowingTutorial = !gemTutorial.Value();
     tutorialParent->SetActive(m_ShowingTutorial);
     videoSaveMeButton->SetActive(!m_ShowingTutorial && Video().IsReady());
-    skipButton->interactable = !m_ShowingTutorial;
     resurrectionCost = m_ShowingTutorial ? 0 : PriceInGems();
     gemsRequiredText->SetText(m_ShowingTutorial || IsFreeWithCostume() ? "FREE" : Grouped(resurrectionCost));
     gemsRemainingText->SetText(PlayerData::Gems().ToGroupedString());
