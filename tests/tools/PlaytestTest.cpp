@@ -10,16 +10,16 @@ using Playtest = GameTest;
 TEST_F(Playtest, ComparesNumbersAsNumbersAndTextsAsTexts) {
     Play(R"(
         pref count 10    # a comment
-        pref name Tibba the #1 runner
+        pref name Tibba the runner#1
         expect pref:count > 9
         expect pref:count == 10.0
         expect pref:count != 9
-        expect pref:name contains the #1
+        expect pref:name contains the runner#1
         expect pref:name lacks robot
         expect pref:other == none
     )");
     EXPECT_EQ(engine::Preferences::GetInt("count"), 10);
-    EXPECT_EQ(engine::Preferences::GetString("name"), "Tibba the #1 runner");
+    EXPECT_EQ(engine::Preferences::GetString("name"), "Tibba the runner#1");
 }
 
 TEST_F(Playtest, AFailureNamesItsLineAndWhatWasFound) {

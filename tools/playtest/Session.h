@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class Autopilot;
 /// The real game on a virtual device. Until Start the application has no scene, but its preferences and stores can be
 /// used. Operations throw Failure.
 class Session {
+    // First, because it holds the data folder.
+    TemporaryFolder m_scratch;
+
 public:
     /// With no folder given, the data lives in a temporary one.
     explicit Session(const std::filesystem::path& dataDir = {});
@@ -33,9 +37,11 @@ public:
     FrameMeter meter;
     bool drawsEveryFrame = false;
     bool printsLog = false;
-    /// Both are kept across launches.
+    /// These three are kept across launches.
     std::vector<std::string> log;
     std::vector<std::string> exceptions;
+    /// The names of the clips that have been played.
+    std::set<std::string> sounds;
 
     /// Ends the running application in order and launches the game, without running a frame.
     void Launch();
@@ -43,15 +49,16 @@ public:
     void Start();
     /// Drops the application with no flush, then starts.
     void Crash();
-    bool IsStarted() const { return m_started; }
 
     void Step(int frames = 1);
     void RunFor(float seconds);
     /// False when it still does not hold after that much game time.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 600);
-    /// Runs until the finger has lifted.
+    /// Runs until the finger has lifted, and a frame more.
     void FinishGestures();
+    void Press(engine::Key key);
 
+    bool HasAutopilot() const { return m_autopilot != nullptr; }
     void SetAutopilot(bool on);
     void SetInBackground(bool inBackground);
     void SetOnline(bool online);
@@ -62,14 +69,16 @@ public:
 
     void SaveScreenshot(const std::filesystem::path& file);
     bool Logged(std::string_view text) const;
+    /// Fails when more than that many have been logged.
+    void RequireNoExceptions(std::size_t beyond = 0) const;
 
 private:
-    void ReplaceApplication(engine::ApplicationConfig launchConfig);
+    void Record(engine::LogType type, const std::string& line);
+    void RequireStarted() const;
     void RunFrame();
     void ServeRemoteValues() const;
     void OpenWindow();
 
-    TemporaryFolder m_scratch;
     std::map<std::string, std::string> m_remoteValues;
     std::optional<platform::Window> m_window;
     std::optional<engine::Application> m_application;

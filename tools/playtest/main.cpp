@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 #include "playtest/Failure.h"
+#include "playtest/Probes.h"
 #include "playtest/Script.h"
 #include "playtest/Values.h"
 
@@ -21,6 +22,7 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> settings;
     bool render = false;
     bool log = false;
+    bool strict = false;
 };
 
 void DescribeOptions(CLI::App& parser, Options& options) {
@@ -37,6 +39,7 @@ void DescribeOptions(CLI::App& parser, Options& options) {
         ->trigger_on_parse();
     parser.add_flag("--render", options.render, "Draws every frame");
     parser.add_flag("--log", options.log, "Prints the game's log");
+    parser.add_flag("--strict", options.strict, "Fails when the game has logged an exception");
     parser.add_option("SCRIPT", options.script, "A file, or - for standard input")->required();
 }
 
@@ -62,7 +65,9 @@ void Play(const Options& options, std::string_view script) {
     if (!options.size.empty()) session.Resize(ParseSize(options.size));
     session.drawsEveryFrame = options.render;
     session.printsLog = options.log;
+    if (options.log && !session.log.empty()) fmt::print("{}\n", ReadProbe(session, "log"));
     RunScript(session, script);
+    if (options.strict) session.RequireNoExceptions();
 }
 
 }  // namespace
