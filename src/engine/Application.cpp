@@ -27,6 +27,7 @@ Application::Application(ApplicationConfig config, Device& device) : m_config(st
     if (current) throw std::logic_error("An application is already running");
     current = this;
     try {
+        if (m_config.logListener) Log::Messages().Add(m_config.logListener);
         Settings::Load();
         Preferences::Open();
     } catch (...) {

@@ -10,6 +10,7 @@
 
 #include "engine/Device.h"
 #include "engine/base/Event.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ struct ApplicationConfig {
     bool sound = true;
     /// The first one is loaded by the first frame.
     std::vector<SceneDefinition> scenes;
+    /// Hears the log from its very first line. May be empty.
+    std::function<void(LogType, const std::string&)> logListener;
 };
 
 /// One run of the game, from launch to exit; it owns the scene and every Store. One exists at a time.

@@ -2,36 +2,30 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/input/InputFeed.h"
+#include "playtest/TemporaryFolder.h"
 #include "playtest/VirtualDevice.h"
 
 /// A running application with an empty scene, a virtual device and a data folder of its own.
 class EngineTest : public testing::Test {
 protected:
     EngineTest() {
-        std::string folder = std::filesystem::temp_directory_path() / "tibba-test-XXXXXX";
-        config.dataDir = mkdtemp(folder.data());
+        config.dataDir = dataFolder.Path();
         config.assetDir = TIBBA_ASSET_DIR;
         config.sound = false;
+        config.logListener = [this](engine::LogType, const std::string& line) { log.push_back(line); };
         Restart();
-    }
-    ~EngineTest() override {
-        app.reset();
-        std::filesystem::remove_all(config.dataDir);
     }
 
     /// An orderly exit and a new launch, which takes up changes to `config`.
     void Restart() {
         app.reset();
         app.emplace(config, device);
-        engine::Log::Messages().Add([this](engine::LogType, const std::string& line) { log.push_back(line); });
     }
 
     void Step(int frames = 1) {
@@ -60,6 +54,7 @@ protected:
         return std::ranges::any_of(log, [&](const std::string& line) { return line.find(text) != line.npos; });
     }
 
+    playtest::TemporaryFolder dataFolder;
     playtest::VirtualDevice device;
     engine::ApplicationConfig config;
     std::vector<std::string> log;

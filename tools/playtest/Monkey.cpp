@@ -16,7 +16,8 @@ constexpr float WAY_HOME_SECONDS = 600;
 constexpr float CAREFUL_PAUSE_SECONDS = 0.7f;
 constexpr std::size_t DEEDS_REMEMBERED = 12;
 constexpr std::string_view QUIT_QUESTION = "ARE YOU SURE?";
-constexpr std::array WINDOW_SIZES{glm::ivec2{540, 960}, glm::ivec2{360, 780}, glm::ivec2{768, 1024}, glm::ivec2{1280, 720}};
+constexpr std::array WINDOW_SIZES{glm::ivec2{540, 960}, glm::ivec2{360, 780}, glm::ivec2{768, 1024},
+                                  glm::ivec2{1280, 720}};
 
 bool LooksLikeWayOut(const Pressable& button) {
     const std::string name = ToLower(button.widget->name);
@@ -27,7 +28,9 @@ bool LooksLikeWayOut(const Pressable& button) {
 class Monkey {
 public:
     explicit Monkey(Session& session)
-        : m_session(session), m_chance(session.config.seed + Time::Frame()), m_oldExceptions(session.exceptions.size()) {}
+        : m_session(session),
+          m_chance(session.config.seed + Time::Frame()),
+          m_oldExceptions(session.exceptions.size()) {}
 
     void Rampage(float seconds) {
         const VirtualDevice before = m_session.device;
@@ -46,8 +49,9 @@ public:
         m_session.SetAutopilot(true);
         for (const double end = Time::RealNow() + WAY_HOME_SECONDS; !IsHome(); Pause(CAREFUL_PAUSE_SECONDS)) {
             if (Time::RealNow() > end) {
-                throw Failure("expected a way to the main menu, found none from menu {}, popup {}, dialog {}, buttons {}",
-                              Probe("menu"), Probe("popup"), Probe("dialog"), Probe("buttons"));
+                throw Failure(
+                    "expected a way to the main menu, found none from menu {}, popup {}, dialog {}, buttons {}",
+                    Probe("menu"), Probe("popup"), Probe("dialog"), Probe("buttons"));
             }
             if (!DeclineToQuit()) TryWayOut();
         }
