@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/TTTheme.h"
+#include "content/QFLeaderboardID.h"
 #include "core/Singleton.h"
 #include "run/CharacterAnimator.h"
 #include "run/Heading.h"
@@ -95,16 +95,18 @@ private:
     enum class Lane { Left, Middle, Right };
 
     // HeroCreation.cpp
-    void CheckWallet() const;
     void ResetRunCounters();
     void CreateModel();
-    void CreateCameraTarget();
+    void ReturnToFirstCell();
     void CreateAttachments(const CharacterData& costume);
     Ref<GameObject> CreateWings(const Template& wings, Transform& attachPoint) const;
     void FitAttachments(const CharacterData& costume) const;
     Routine StartingSmoke();
+    static void Show(Ref<MeshRenderer> renderer, bool shown);
 
     // HeroFrame.cpp
+    void RunFrame();
+    static bool HasLeftFirstCell();
     void HandOverCamera();
     void RunSubSteps();
     void PlaceParticles() const;
@@ -122,10 +124,13 @@ private:
     void ReadTilt(float deltaTime);
     void DoubleJump();
     void ApplyJumpForce(bool doubleJump);
+    /// Slow time stretches a jump and a slide, but speed does not shorten them.
+    float Slowed(float deltaTime) const;
     void UpdateJump(float deltaTime);
     void UpdateSlide(float deltaTime);
     void DiveAnimation();
     void UpdateDeathMotion(float deltaTime);
+    void PlaceShadow() const;
 
     // HeroInput.cpp
     bool TakesGestures() const;
@@ -141,8 +146,7 @@ private:
     void UpdateCollisions();
     void UpdateObstacles();
     void AdvanceCell();
-    void EndEnemyStretch();
-    void TestHits();
+    bool IsHit() const;
     bool IsCaughtBy(enCellType obstacle, float progress) const;
     void TestTurn();
     void HitObstacle();
@@ -153,7 +157,8 @@ private:
     void FixedUpdate() override;
     void UpdateCoins(Vec3 playerPosition);
     void CollectCoin(Coin& coin);
-    void FillMultiplierBar(float amount);
+    static void GainCoins(int amount);
+    static void FillMultiplierBar(float amount);
     void UpdatePowerUpCollisions(Vec3 playerPosition);
     void ApplyPowerUp(const PowerUpObject& pickup);
     void StartMagnet(const GameObject& pickup);
@@ -161,28 +166,34 @@ private:
     // HeroPowers.cpp
     void UpdatePowerupEffects(float deltaTime);
     void UpdateSlowTime(float deltaTime);
-    void UpdateSprint(float deltaTime);
+    static float SprintLength();
+    /// Sprint or invincibility. True while it has metres left.
+    bool UpdateShieldedPower(bool& isOn, float pickupDistance, float length);
     void UpdateBoosts(float deltaTime);
     void UpdateBoost(bool& isBoosting, int goal, float metresPerSecond, float deltaTime);
-    void UpdateInvincibility();
     void UpdateMagnet(float deltaTime);
     void UpdateMagnetPowerup() const;
     void SpeedUp(float deltaTime);
     void ReturnToNormalSpeed(float deltaTime);
     void StartShieldFlashing();
     void HideShield();
+    /// Blinks the renderer until the flag is cleared, unless the flag is set already.
+    void StartFlashing(Ref<MeshRenderer> renderer, bool GamePlayer::*isFlashing);
     Routine Flash(Ref<MeshRenderer> renderer, bool GamePlayer::*isFlashing);
 
     // HeroDeath.cpp
     bool CanUseResurrect() const;
     void ExpireResurrection();
     void OnUsedResurrection();
+    static void SpreadWings(Ref<GameObject> wings);
     void HideWings();
     void AbandonRun();
     Routine PlayDeathAnimation();
     Routine WaitForResurrection();
 
     // HeroBanking.cpp
+    /// Reports an implausible wallet to analytics, under one of these names.
+    static void CheckWallet(const std::string& whenTooHigh, const std::string& whenNegative);
     void AwardAchievements() const;
     void AwardAchievementsBeforeEnd() const;
 
@@ -217,6 +228,7 @@ private:
     float deathYVel = 0;
     /// The death or the revival that is under way.
     RoutineId m_fate = RoutineId::None;
+    RoutineId m_startingSmoke = RoutineId::None;
 
     Ref<CharacterAnimator> characterAnimator;
     Ref<csSmoothFollow> m_CameraSmoothFollow;

@@ -32,7 +32,6 @@ private:
     void Update() override;
     void Begin();
     void UpdatePositionForTime(float progress);
-    void ApplyRotation() const;
 
     Ref<Animation> currentAnimation;
     Ref<Transform> m_swingingPart;

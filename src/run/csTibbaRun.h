@@ -10,8 +10,8 @@
 
 namespace tibba {
 
-/// The run controller. It owns the street, which it lays ahead of the hero and takes down behind her, and its frame is the
-/// master loop of a run. The bodies are in run/street/, by topic.
+/// The run controller. It owns the street, which it lays ahead of the hero and takes down behind her, and its frame is
+/// the master loop of a run. The bodies are in run/street/, by topic.
 class csTibbaRun : public Singleton<csTibbaRun> {
 public:
     using TTArtSet = tibba::TTArtSet;
@@ -19,6 +19,14 @@ public:
     using TibbaRunPickups = tibba::TibbaRunPickups;
 
     static constexpr float SecondsBetweenTransitions = 20;
+    static constexpr float SecondsBetweenJunctions = 30;
+    /// The opening: the doors fly open at this point of its clip, the hero sets off from this point of the first cell,
+    /// and the follow camera takes over when she has got to that one.
+    static constexpr float DoorsOpenAt = 0.7f;
+    static constexpr float StartProgress = 0.3f;
+    static constexpr float HandOverProgress = 0.65f;
+    static constexpr float CutsceneFieldOfView = 34.71f;
+    static constexpr float RunFieldOfView = 60;
 
     Ref<MonthlyUpdateContainer> monthlyArt;
     /// The year of the collectables hunt.
@@ -104,7 +112,8 @@ private:
     void CreatePowerup(stCell& cell);
     std::optional<PowerUpType> ChoosePickup();
     bool IsCollectableDue() const;
-    static int SpawnCollectableTime();
+    /// The least seconds between two collectables, when so many have been found.
+    static int SpawnCollectableTime(int found);
     void PlacePickup(stCell& cell, PowerUpType type, Vec3 spot) const;
 
     // CellModels.cpp

@@ -6,6 +6,7 @@
 
 #include "core/CellTypes.h"
 #include "run/CellFurniture.h"
+#include "run/Heading.h"
 #include "run/PowerUpObject.h"
 
 namespace tibba {
@@ -67,6 +68,8 @@ public:
     bool IsCorner() const;
     bool IsJunction() const { return CellDirectionSecondary != enCellDir::None; }
     bool IsLedge() const { return CellType == enCellType::LedgeLeft || CellType == enCellType::LedgeRight; }
+    /// Of a ledge.
+    Side SafeSide() const { return CellType == enCellType::LedgeLeft ? Side::Left : Side::Right; }
 
 private:
     Ref<GameObject> m_cellModel;
