@@ -11,7 +11,8 @@ struct Theme;
 
 /// The catalogue of costumes.
 class TTCharacterData : public Singleton<TTCharacterData> {
-    std::deque<CharacterData> m_records;
+    // First, because the named costumes refer into it.
+    std::deque<CharacterData> m_records = MakeRecords();
 
 public:
     using List = std::vector<CharacterData*>;
