@@ -68,7 +68,7 @@ void VisitVisible(const std::function<void(const GameObject&, const Rect&)>& vis
 std::optional<Vec2> SpotThatReaches(const Control& control, const Rect& inSight) {
     constexpr Vec2 FRACTIONS[] = {{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}};
     if (!control.interactable) return std::nullopt;
-    for (const Vec2 fraction : FRACTIONS) {
+    for (const Vec2& fraction : FRACTIONS) {
         const Vec2 point = inSight.min + inSight.Size() * fraction;
         if (Canvas::Current()->ControlAt(point) == &control) return Canvas::ToScreen(point);
     }
