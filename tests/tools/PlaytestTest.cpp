@@ -1,4 +1,6 @@
+#include "content/RemoteConfigData.h"
 #include "playtest/Failure.h"
+#include "services/PluginInterface.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -36,6 +38,42 @@ TEST_F(Playtest, AFailureNamesItsLineAndWhatWasFound) {
     for (const auto& row : cases) {
         EXPECT_THAT([&] { Play(row.first); }, ThrowsMessage<playtest::Failure>(HasSubstr(row.second)));
     }
+}
+
+TEST_F(Playtest, TheGameGetsTheKeysAndRemoteValuesThatWereSet) {
+    Play("key BaseLibrary/AndroidPackage a.b.c \n remote " +
+         std::string(tibba::RemoteConfigData::ConfigKey(tibba::RemoteConfigType::ObstacleChance)) + " 77 \n start");
+    EXPECT_EQ(tibba::PluginInterface::GetPackageName(), "a.b.c");
+    EXPECT_EQ(tibba::RemoteConfigData::ObstacleChance(), 77);
+}
+
+TEST_F(Playtest, ATapRefusesWhatAFingerCouldNotPress) {
+    Play("pref FinishedTutorial 1 \n start \n open MenuSettings \n wait 1");
+    EXPECT_THAT(Probe("buttons"), HasSubstr("MenuSettings.closeButton"));
+    EXPECT_THAT(Probe("buttons"), Not(HasSubstr("MenuMain.playButton")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap MenuMain.playButton", "covered"},
+        {"tap MenuPause.resumeButton", "hidden"},
+        {"tap MenuMain.resumeButton", "no such widget"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_THAT([&] { Play(row.first); }, ThrowsMessage<playtest::Failure>(HasSubstr(row.second)));
+    }
+}
+
+TEST_F(Playtest, ClippedFindsALabelThatIsTooLongOrOffTheScreen) {
+    using namespace engine;
+    Start();
+    auto& label = GameObject::CreateWidget("label", &Canvas::Current()->transform(), {.sizeDelta = {200, 50}})
+                      .AddComponent<Text>();
+    const auto isReported = [&] { return Probe("clipped").find("label: Tibba") != std::string::npos; };
+    label.SetText("Tibba runs");
+    EXPECT_FALSE(isReported());
+    label.rectTransform().SetAnchoredPosition({300, 0});
+    EXPECT_TRUE(isReported());
+    label.rectTransform().SetAnchoredPosition({0, 0});
+    label.SetText("Tibba " + std::string(60, 'W'));
+    EXPECT_TRUE(isReported());
 }
 
 }  // namespace

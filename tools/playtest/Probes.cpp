@@ -93,6 +93,11 @@ std::string TextOf(std::string_view path) {
     return OnOneLine(*label);
 }
 
+std::string PlaceOf(std::string_view path) {
+    const Vec2 pixel = Canvas::ToScreen(WidgetAt(path).rectTransform().WorldRect().Centre());
+    return fmt::format("{} {}", Screen::Left() + ToInt(pixel.x), Screen::Height() - ToInt(pixel.y));
+}
+
 const std::map<std::string_view, std::string (*)()> GAME_PROBES{
     {"menu", Menu},
     {"popup", Popup},
@@ -120,6 +125,7 @@ const std::map<std::string_view, std::string (*)(const Session&)> SESSION_PROBES
 const std::map<std::string_view, std::string (*)(std::string_view)> PROBES_WITH_SUBJECT{
     {"pref:", [](std::string_view key) { return Preferences::Describe(PreferenceKey(key)).value_or(NONE); }},
     {"text:", TextOf},
+    {"place:", PlaceOf},
     {"visible:", [](std::string_view path) { return Number(IsVisible(WidgetAt(path))); }},
 };
 
