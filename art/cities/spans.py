@@ -1,0 +1,62 @@
+"""What hangs across the street, clear of the highest jump."""
+
+from kit import GLOW, join, shade
+from kit.shapes import circle, slab
+from props.parts import decal
+
+from .detail import coarse, fine
+from .forms import GAP, bead, halo, post, shadow, spread, stroke, text
+
+REACH, HEIGHT, SAG = 0.78, 1.27, 0.16
+PENNANT = [(-0.048, 0), (0, -0.12), (0.048, 0)]
+
+
+def height_at(x):
+    return HEIGHT - SAG * (1 - (x / REACH) ** 2)
+
+
+def cord(colour="#4a4058", width=0.007):
+    """Slung between two masts, so that it needs no house to hang from."""
+    points = [(x, height_at(x)) for x in (REACH * (i / 4 - 1) for i in range(9))]
+    return stroke(points, width, colour).two_sided() + post(0.009, HEIGHT + 0.02, "#5a5068", 3).move(REACH).mirror()
+
+
+def strung(things, count, **cord_style):
+    """The `things` in turn, each hanging from its origin."""
+    return cord(**cord_style) + _along(things, count)
+
+
+def bunting(flags, count=12):
+    """Flat `flags`, bright against the sky, with their shadows on the road."""
+    shade_below = shadow(_along([_outline_of(flag) for flag in flags], count).deform(lambda p: (p.x * 0.6, (p.z - HEIGHT) * 1.5, 0)))
+    return strung([flag.using(GLOW).two_sided() for flag in flags], count) + shade_below
+
+
+def pennants(colours):
+    return bunting([decal(PENNANT, colour).shaded(0.88, 1.05) for colour in colours], 13)
+
+
+def fairy_lights(colours):
+    bulbs = [bead((0.017, 0.017, 0.024), colour).using(GLOW).move(z=-0.02) for colour in colours]
+    dots = [decal(circle(0.02, 4), colour).using(GLOW).move(z=-0.02) for colour in colours]
+    return strung([fine(bulb, halo(0.055, colour, 0.6, 6).move(y=-0.02, z=-0.02)) + coarse(dot)
+                   for bulb, dot, colour in zip(bulbs, dots, colours)], 12)
+
+
+def name_board(words, ink, colour, width=0.9, height=0.2):
+    """Centred, and lettered on its front."""
+    x, z, cut = width / 2, height / 2, height * 0.22
+    half = [(x - cut, -z), (x, cut - z), (x, z - cut), (x - cut, z)]
+    outline = half + [(-a, -b) for a, b in half]
+    frame = slab([(a * (1 + 0.02 / x), b * (1 + 0.02 / z)) for a, b in outline], 0.03, ink)
+    face = decal(outline, colour).gradient(shade(colour, 0.85), colour).move(y=-0.015 - GAP)
+    return frame + (face + text(words, height * 0.58, ink, width * 0.86).move(y=-0.015 - 2 * GAP)).using(GLOW)
+
+
+def _along(things, count):
+    return join(things[i % len(things)].move(x, -GAP, height_at(x)) for i, x in enumerate(spread(count, 2 * REACH - 0.08)))
+
+
+def _outline_of(flag):
+    """A flag's first face is its whole shape."""
+    return type(flag)(flag.vertices, flag.faces[:1])
