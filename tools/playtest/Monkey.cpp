@@ -1,5 +1,8 @@
 #include "playtest/Monkey.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <random>
 
 #include "playtest/Failure.h"

@@ -1,5 +1,7 @@
 #include "playtest/Script.h"
 
+#include <algorithm>
+
 #include "engine/input/KeyNames.h"
 #include "menus/NMenuManager.h"
 #include "playtest/Existing.h"

@@ -1,5 +1,10 @@
 #include "playtest/Widgets.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <span>
+
 #include "playtest/Failure.h"
 
 namespace playtest {
@@ -29,27 +34,29 @@ bool Fits(const GameObject& object, Names path) {
     return path.empty();
 }
 
+/// A screen's object is named after the class of its component.
+bool IsScreen(const GameObject& object) {
+    return std::ranges::any_of(object.Components(), [&](const std::unique_ptr<Component>& owned) {
+        const Component& component = *owned;
+        return !dynamic_cast<const Widget*>(&component) && ClassName(typeid(component)) == object.name;
+    });
+}
+
+/// The nearest screen above the widget, or else its outermost ancestor on the canvas.
+const GameObject& ScreenOf(const GameObject& widget) {
+    const GameObject* parent = ParentOf(widget);
+    if (!parent || !ParentOf(*parent)) return widget;
+    return IsScreen(*parent) ? *parent : ScreenOf(*parent);
+}
+
 std::vector<GameObject*> AllThatFit(Names path) {
     if (!Canvas::Current()) return {};
     std::vector<GameObject*> objects = Canvas::Current()->gameObject().SelfAndDescendants();
     std::erase_if(objects, [&](const GameObject* object) { return !Fits(*object, path); });
+    // A screen's own widgets hide those of the screens within it.
+    const auto isForeign = [&](const GameObject* object) { return ScreenOf(*object).name != path.front(); };
+    if (!std::ranges::all_of(objects, isForeign)) std::erase_if(objects, isForeign);
     return objects;
-}
-
-/// From the canvas's child down to the widget's parent.
-std::vector<const GameObject*> AncestorsOf(const GameObject& widget) {
-    std::vector<const GameObject*> ancestors;
-    for (const GameObject* above = ParentOf(widget); above && ParentOf(*above); above = ParentOf(*above)) {
-        ancestors.insert(ancestors.begin(), above);
-    }
-    return ancestors;
-}
-
-bool IsScreen(const GameObject* object) {
-    return std::ranges::any_of(object->Components(), [&](const std::unique_ptr<Component>& owned) {
-        const Component& component = *owned;
-        return !dynamic_cast<const Widget*>(&component) && ClassName(typeid(component)) == object->name;
-    });
 }
 
 /// Calls `visit` with each visible widget and the part of it that is in sight.
@@ -133,14 +140,12 @@ GameObject* FindWidget(std::string_view path) {
 }
 
 std::string PathOf(const GameObject& widget) {
-    const std::vector<const GameObject*> ancestors = AncestorsOf(widget);
-    if (ancestors.empty()) return widget.name;
-    auto screen = std::ranges::find_if(ancestors, IsScreen);
-    if (screen == ancestors.end()) screen = ancestors.begin();
-
-    std::vector<std::string> path{(*screen)->name, widget.name};
-    for (auto record = ancestors.end() - 1; record != screen && AllThatFit(path).size() > 1; --record) {
-        path = {(*screen)->name, (*record)->name, widget.name};
+    const GameObject& screen = ScreenOf(widget);
+    if (&screen == &widget) return widget.name;
+    std::vector<std::string> path{screen.name, widget.name};
+    for (auto* record = ParentOf(widget); record != &screen && AllThatFit(path).size() > 1;
+         record = ParentOf(*record)) {
+        path = {screen.name, record->name, widget.name};
     }
     return fmt::format("{}", fmt::join(path, "."));
 }

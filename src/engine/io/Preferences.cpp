@@ -1,5 +1,8 @@
 #include "engine/io/Preferences.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Store.h"
