@@ -6,8 +6,8 @@ from math import cos, pi, sin
 import bpy
 from mathutils import Vector
 
-from kit import GLASS, GLOW, Mesh, join, shade, with_alpha
-from kit.shapes import box, circle, cylinder, ellipsoid, lathe, loft, polygon, slab, tube
+from kit import GLASS, GLOW, LIT, Mesh, join, shade, with_alpha
+from kit.shapes import box, circle, cylinder, ellipsoid, lathe, loft, polygon, slab, star, tube
 from props.parts import decal
 
 from .detail import fine
@@ -16,6 +16,8 @@ FONT = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf"
 # Between layers of paint: enough that they do not flicker at the edge of the fog.
 GAP = 0.004
 KERB = 0.022
+
+_FRONT_LIGHT = Vector((-0.62, -0.6, 0.5)).normalized()
 
 HEART = [(0, -1), (0.75, -0.2), (1, 0.3), (0.85, 0.75), (0.45, 0.9), (0, 0.5), (-0.45, 0.9), (-0.85, 0.75), (-1, 0.3),
          (-0.75, -0.2)]
@@ -123,7 +125,23 @@ def laid(mesh, z=0):
 
 
 def glowing(*parts):
-    return join(*parts).using(GLOW)
+    """Unlit. Halos stay blended, and every face keeps its level of detail."""
+    mesh = join(*parts)
+    return Mesh(mesh.vertices, (face._replace(material=face.material.replace(LIT, GLOW)) for face in mesh.faces))
+
+
+def normal(mesh, face):
+    points = [mesh.vertices[i].position for i in face.corners]
+    return sum(((a - points[0]).cross(b - points[0]) for a, b in zip(points[1:], points[2:])), Vector()).normalized()
+
+
+def prelit(mesh):
+    """Unlit, with a light from the front left painted in: for what must look its best whichever way it is turned."""
+    def painted(face):
+        brightness = 0.84 + 0.26 * normal(mesh, face).dot(_FRONT_LIGHT) if face.material.startswith(LIT) else 1
+        corners = (mesh.vertices[i] for i in face.corners)
+        return Mesh((v._replace(colour=shade(v.colour, brightness)) for v in corners), [face._replace(corners=range(len(face.corners)))])
+    return glowing(map(painted, mesh.faces))
 
 
 def spread(count, width):
@@ -181,3 +199,9 @@ def shadow(mesh, z=0.001):
 def foliage(mesh, colour):
     """Dark underneath and sunlit on top."""
     return mesh.gradient(shade(colour, 0.72), shade(colour, 1.18))
+
+
+def rosette(colours):
+    """A flower of nested stars, painted on the road and drawn out along it to offset the low camera."""
+    rings = (decal(star(0.3 - 0.065 * i, 0.21 - 0.048 * i, 8), colour).rotate(y=22.5 * i) for i, colour in enumerate(colours))
+    return fine(laid(layered(*rings).scale(z=1.7)))

@@ -5,7 +5,7 @@ from kit.shapes import circle, cone, slab
 from props.parts import decal, row, wheel
 
 from .detail import coarse, fine
-from .forms import GAP, ball, bead, block, glowing, gored, halo, panel, pool, post, rod, tapered, turned
+from .forms import GAP, ball, bead, block, glowing, gored, halo, panel, pool, post, rod, symmetric, tapered, turned
 
 WARM = "#ffe39a"
 
@@ -77,6 +77,14 @@ def cart(colour, canopy, goods):
     heaps = (bead(0.04, goods[i % len(goods)]).move(0.025 * (-1) ** i, 0.055 * i - 0.08, 0.16) for i in range(4))
     wheels = wheel(0.05, 0.012, "#5a3a28", "#ffd45e", 6).move(0.072, z=0.05).mirror()
     return block(0.13, 0.26, 0.09, colour).move(z=0.055) + fine(heaps, wheels) + parasol(canopy, 0.36, 0.13)
+
+
+def surfboards(colours):
+    outline = symmetric([(0.025, 0), (0.048, 0.15), (0.04, 0.28), (0, 0.38)])
+
+    def board(colour):
+        return slab(outline, 0.012, colour) + fine(panel(0.016, 0.33, "#ffffff").move(y=-0.006 - GAP))
+    return board(colours[0]).rotate(y=-7).move(-0.02) + board(colours[1]).scale(0.9).rotate(y=9).move(0.03, -0.06)
 
 
 def boat(hull, sail=None):

@@ -9,7 +9,7 @@ from props.parts import decal, row
 
 from .detail import fine, simplified
 from .forms import (GAP, arch, bead, block, glowing, layered, ledge, onion, panel, post, rect, ribbon, ridge, spread, stroke,
-                    tapered, text, turned)
+                    symmetric, tapered, text, turned)
 
 WIDTH, DEPTH = 1.0, 0.9
 GROUND_FLOOR, STOREY = 0.44, 0.3
@@ -183,7 +183,7 @@ def mansard(colour, trim, glass=DAYLIGHT):
 
 def parapet(wall, trim, right_half):
     """A flat roof behind a shaped front wall; `right_half` outlines it from the bottom up."""
-    outline = [*right_half, *((-x, z) for x, z in reversed(right_half) if x)]
+    outline = symmetric(right_half)
     coping = slab([(x * 1.03, z + 0.025) for x, z in outline], 0.04, trim)
     return cornice(trim, 0.03, 0.025) + (slab(outline, 0.06, wall) + fine(coping)).move(y=0.025)
 

@@ -54,6 +54,12 @@ def flecks(colours, count, size, seed=1, sides=5, reach=0.37):
                 for i, (shape, y) in enumerate(zip(shapes, spread(count, STRETCH - 2 * size))))
 
 
+def drifts(colour):
+    """Snow banked against both kerbs."""
+    heaps = (polygon(circle(0.055 + 0.015 * (i % 3), 8), colour).scale(y=2.6).move(HALF_ROAD - 0.01, y, PAINT) for i, y in enumerate(spread(4, STRETCH)))
+    return fine(heaps).around(2)
+
+
 def line(x, width, colour, length=STRETCH):
     return patch(x - width / 2, x + width / 2, -length / 2, length / 2, colour, PAINT + 0.0004)
 

@@ -11,13 +11,12 @@ from kit.shapes import circle, star
 from props.parts import decal, disc
 
 from .detail import simplified
-from .forms import block, glowing, halo, turned
+from .forms import block, glowing, gored, halo, normal, prelit, turned
 
 LANDMARK_DISTANCE = 16
 SKY_DISTANCE = 18.6
 _HAZE_HEIGHT = 1.5
 _LEAST_HAZE = 0.14
-_LIGHT = Vector((-0.62, -0.6, 0.5)).normalized()
 
 
 def backdrop(city):
@@ -64,6 +63,11 @@ def mountain(radius, height, rock, cap=None, crater=0.0):
     return (body + peak).scale(y=0.9 / radius)
 
 
+def balloon(colours):
+    envelope = gored([(0.1, 0.2), (0.36, 0.52), (0.45, 0.8), (0.33, 1.08), (0, 1.2)], colours, 12)
+    return envelope + block(0.15, 0.15, 0.12, "#8a5530")
+
+
 def towers(colours, lights, count=9, tallest=2.6, seed=1):
     """A row of office blocks."""
     random, blocks = Random(seed), []
@@ -77,16 +81,9 @@ def towers(colours, lights, count=9, tallest=2.6, seed=1):
 
 def _baked(mesh, horizon):
     """Drops what faces away from the camera, and turns light and haze into colour."""
-    vertices, faces = [], []
-    for face in mesh.faces:
-        corners = [mesh.vertices[i] for i in face.corners]
-        normal = sum((a.position.cross(b.position) for a, b in zip(corners, corners[1:] + corners[:1])), Vector()).normalized()
-        if normal.dot(corners[0].position) > 0.3 and face.material != GLASS:
-            continue
-        brightness = 1 if face.material in (GLOW, GLASS) else 0.84 + 0.26 * normal.dot(_LIGHT)
-        faces.append(Face(tuple(range(len(vertices), len(vertices) + len(corners))), GLASS if face.material == GLASS else GLOW))
-        vertices += [Vertex(v.position, _hazed(shade(v.colour, brightness), v.position.z, horizon)) for v in corners]
-    return Mesh(vertices, faces)
+    seen = (face for face in mesh.faces if face.material == GLASS or normal(mesh, face).dot(mesh.vertices[face.corners[0]].position) < 0.3)
+    lit = prelit(Mesh(mesh.vertices, seen))
+    return Mesh((v._replace(colour=_hazed(v.colour, v.position.z, horizon)) for v in lit.vertices), lit.faces)
 
 
 def _hazed(colour, height, horizon):

@@ -5,7 +5,7 @@ from kit.shapes import circle, slab
 from props.parts import decal
 
 from .detail import coarse, fine
-from .forms import GAP, bead, halo, post, shadow, spread, stroke, text
+from .forms import GAP, bead, block, glowing, halo, post, shadow, spread, stroke, text
 
 REACH, HEIGHT, SAG = 0.78, 1.27, 0.16
 PENNANT = [(-0.048, 0), (0, -0.12), (0.048, 0)]
@@ -29,7 +29,7 @@ def strung(things, count, **cord_style):
 def bunting(flags, count=12):
     """Flat `flags`, bright against the sky, with their shadows on the road."""
     shade_below = shadow(_along([_outline_of(flag) for flag in flags], count).deform(lambda p: (p.x * 0.6, (p.z - HEIGHT) * 1.5, 0)))
-    return strung([flag.using(GLOW).two_sided() for flag in flags], count) + shade_below
+    return strung([glowing(flag + _outline_of(flag).inside_out()) for flag in flags], count) + shade_below
 
 
 def pennants(colours):
@@ -51,6 +51,12 @@ def name_board(words, ink, colour, width=0.9, height=0.2):
     frame = slab([(a * (1 + 0.02 / x), b * (1 + 0.02 / z)) for a, b in outline], 0.03, ink)
     face = decal(outline, colour).gradient(shade(colour, 0.85), colour).move(y=-0.015 - GAP)
     return frame + (face + text(words, height * 0.58, ink, width * 0.86).move(y=-0.015 - 2 * GAP)).using(GLOW)
+
+
+def gateway(pillar, board):
+    """A name board between two pillars."""
+    beam = block(1.12, 0.02, 0.03, "#4a4058", "").move(y=0.03, z=1.13)
+    return pillar.move(0.57).mirror() + beam + board.move(y=-0.02, z=1.15)
 
 
 def _along(things, count):

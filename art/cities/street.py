@@ -7,7 +7,7 @@ import kit
 from kit import GLASS
 
 from . import hazards, paving, workshop
-from .forms import KERB, block, spread
+from .forms import KERB, block, prelit, spread
 from .paving import CELL, HALF_ROAD, PAVEMENT, STRETCH
 from .template import Template
 
@@ -55,14 +55,13 @@ class StreetBuilder:
         for side in (-1, 1):
             self._pavement(tile, side, WORKSHOP_Y, _HALF_CELL)
             self._terrace(tile, side, WORKSHOP_Y, _HALF_CELL)
-            tile.place(style.ornament, side * 0.47, WORKSHOP_Y + 0.22, KERB, turn=180)
             self._stand(tile, self._district.lamp, side, 1.2)
             self._stand(tile, next(self._furniture), side, 2.3)
         tile.place(self._district.emblem, y=0.3, turn=180)
-        tile.place(workshop.building(style), y=WORKSHOP_Y, turn=180)
-        door = workshop.door()
+        tile.place(prelit(workshop.building(style)), y=WORKSHOP_Y, turn=180)
+        door = prelit(workshop.door())
         for name, side in (("LeftDoor", 1), ("RightDoor", -1)):
-            kit.add_object(name, door.scale(x=-side), tile.root, (side * workshop.DOOR_WIDTH, WORKSHOP_Y, 0), keep=1)
+            kit.add_object(name, door.scale(x=-side, y=-1), tile.root, (side * workshop.DOOR_WIDTH, WORKSHOP_Y, 0), keep=1)
         kit.add_empty("CameraMount", tile.root, at=(0, 2.9, 0.3), keep=1)
 
     # Pieces

@@ -4,7 +4,7 @@ from kit import GLOW, join, shade
 from kit.shapes import circle, slab
 from props.parts import decal, disc, row
 
-from .forms import GAP, arch, block, glowing, halo, layered, ledge, panel, rect, stroke
+from .forms import GAP, KERB, arch, block, glowing, halo, layered, ledge, panel, rect, stroke
 from .furniture import WARM, lantern
 from .houses import DEPTH, IRON, LAMPLIGHT, pane
 from .spans import name_board
@@ -25,7 +25,8 @@ def building(style):
     lintel = ledge(2 * DOOR_WIDTH + 0.16, 0.05, 0.045, style.trim).move(z=DOOR_HEIGHT + 0.022)
     sign = name_board("TIBBA'S", "#fff6dc", TEAL, 0.62, 0.15).move(y=-0.03, z=0.68)
     roof = style.roof.scale(x=1.3).move(z=_HEIGHT)
-    return join(front, shell, inside, frame, lintel, sign, roof, _emblem().move(y=-0.13, z=0.93), _wing(style).mirror(), _masonry(style))
+    ornaments = style.ornament.move(0.5, -0.3, KERB).mirror()
+    return join(ornaments, front, shell, inside, frame, lintel, sign, roof, _emblem().move(y=-0.13, z=0.93), _wing(style).mirror(), _masonry(style))
 
 
 def door():

@@ -115,13 +115,12 @@ def aurora():
 def describe():
     lamp = furniture.street_lamp("#1d4a3a") + fine(wreath(0.045).move(y=-0.02, z=0.45)) + furniture.lamplight(furniture.WARM, 0.6)
     pavement = paving.pavement(SNOW, (SNOW, "#e2ebfb"))
-    drifts = join(laid(disc(0.06 + 0.015 * (i % 3), "#e9f0ff", 8).scale(z=2.4), paving.PAINT).move(0.39, 0.24 * i - 0.48) for i in range(5))
     tree, man, gifts, cane = christmas_tree(), snowman(), presents(), candy_cane(0.34, 0.016)
     lights, fir = spans.fairy_lights(BULBS), plants.fir("#1a7358", SNOW, 1.15, 0.33)
     avenue = District(
-        road=paving.stones(("#7f86b8", "#8a8fc0", "#7a7cae"), "#c3cdf0", gap=0.008), markings=drifts.around(2), pavement=pavement,
+        road=paving.stones(("#7f86b8", "#8a8fc0", "#7a7cae"), "#c3cdf0", gap=0.008), markings=paving.drifts("#e9f0ff"), pavement=pavement,
         houses=town_houses(), lamp=lamp, furniture=(tree, man, gifts, cane), spans=(garland(), lights), gate=gate("MERRY XMAS"),
-        emblem=fine(laid(snowflake(0.26, SNOW))))
+        emblem=fine(laid(snowflake(0.28, SNOW).scale(z=2))))
     wood = Open(paving.lawn(SNOW, "#c9d8f7") + paving.railing(RED, posts=10), ((fir, 6, 1.15, 1.7), (fir, 6, 2, 2.7), (man, 1, 1, 1.05)))
     booths = [houses.stall("#a8683c", (colour, SNOW), BULBS, LAMPLIGHT, snowy_gable("#a8683c").scale(0.9, y=0.7)) + fir.move(y=1)
               for colour in (RED, GREEN, "#3f7fe0")]
