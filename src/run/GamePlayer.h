@@ -81,6 +81,9 @@ public:
     enCellDir NextDirection() const { return m_PlayerNextDirection; }
     bool IsJumping() const { return m_PlayerJumpHeight > 0; }
     bool IsSliding() const { return m_PlayerSlide > 0; }
+    float SlideSecondsLeft() const { return m_PlayerSlide; }
+    /// A slide may be renewed in its last moments.
+    bool CanSlide() const;
     /// She takes corners by herself.
     bool IsSteered() const;
     /// She runs through obstacles.

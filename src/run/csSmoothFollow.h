@@ -13,6 +13,8 @@ public:
     float height = 5;
     float rotationDamping = 3;  // a second
 
+    float Distance() const { return m_Distance; }
+
 protected:
     void Start() override { m_Distance = TargetDistance; }
 

@@ -24,7 +24,6 @@ constexpr float SHADOW_HEIGHT = 0.01f;
 
 constexpr float SLIDE_SECONDS = 1;
 constexpr float HOTDOG_SLIDE_SECONDS = 2;
-/// A slide may be renewed in its last moments.
 constexpr float SLIDE_RENEWAL = 0.2f;
 constexpr float SLAM_VELOCITY = -5;
 constexpr float DUST_FROM = 0.7f;
@@ -142,8 +141,12 @@ void GamePlayer::UpdateJump(float deltaTime) {
     }
 }
 
+bool GamePlayer::CanSlide() const {
+    return m_PlayerSlide <= SLIDE_RENEWAL;
+}
+
 void GamePlayer::SLIDEMOFO() {
-    if (m_PlayerSlide > SLIDE_RENEWAL) return;
+    if (!CanSlide()) return;
     m_PlayerJumpVelocity = SLAM_VELOCITY;
     m_PlayerSlide = TTCharacterData::Instance().Hotdog.IsEquipped() ? HOTDOG_SLIDE_SECONDS : SLIDE_SECONDS;
     characterAnimator->AnimateSlide();

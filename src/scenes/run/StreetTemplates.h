@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/MonthlyUpdateContainer.h"
+
+namespace tibba {
+
+/// The model that holds a city, by the city's art name.
+std::string CityModel(std::string_view artName);
+
+/// Gives the container the sky, street, obstacles and pick-ups of its theme.
+void FillMonthlyArt(MonthlyUpdateContainer& art);
+
+}  // namespace tibba
