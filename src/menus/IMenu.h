@@ -42,7 +42,8 @@ protected:
     Ref<Animator> menuAnimator;
 
 private:
-    void ShowTopBar();
+    void SetLift(float height) const;
+    void ShowTopBar() const;
     void ShowMissionPanel();
     Routine EnsureTopBar();
     Routine PlaceMissionPanel();

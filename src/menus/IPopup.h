@@ -33,6 +33,7 @@ protected:
     bool wasForced = false;
 
 private:
+    void TakeOffScreen();
     void RememberChrome();
     void ShowChrome();
     void RestoreChrome();
@@ -41,6 +42,7 @@ private:
     bool lastMenuHadBanner = false;
     bool lastMenuHadCurrencyBar = false;
     bool lastMenuHadPluses = false;
+    bool m_isOnScreen = false;  // and not on its way out
     RoutineId m_leaving = RoutineId::None;
 };
 

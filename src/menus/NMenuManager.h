@@ -188,8 +188,6 @@ public:
     void ShowDeathMenu();
     /// Leaves a screen that is reached both from the main menu and from the end-of-run screen.
     void ReturnToMainOrDeathMenu();
-    /// The best score as it stood before the run that ended last was banked.
-    int BestScoreBeforeRun() const { return m_bestScoreBeforeRun; }
 
 protected:
     void Awake() override;
@@ -198,18 +196,22 @@ protected:
 
 private:
     void Update() override;
+    static void UpdateMenu(Ref<IMenu> menu);
+    static void UpdatePopup(Ref<IPopup> popup);
     void UpdateBackButton();
     Routine DebounceBackButton();
     void BeginTransition(const IMenu& next);
     Routine FinishPush(Ref<IMenu> menu, bool instantTransition);
     Routine FinishPop(bool showNextMenu);
+    void HideTransition() const;
     void ShowMenu(IMenu& menu);
     void SetupCornerButtons();
 
     void FinishMissionOnClick(std::size_t row);
-    void RewardTokens(int amount);
+    void FinishPurchase() const;
 
     void BeginRun();
+    Routine ShowAfterDeath();
     void ShowPromo();
     void ShowTokenReward();
     bool TryShowInterstitial();

@@ -38,6 +38,7 @@ public:
 
 private:
     Routine ShowQueued();
+    void HidePanels() const;
     void Fill(const Notification& notification);
     void FillTenMissions();
 

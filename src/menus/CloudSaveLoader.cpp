@@ -1,0 +1,72 @@
+#include "menus/CloudSaveLoader.h"
+
+#include "core/prefs/GameSaveData.h"
+#include "events/DailyTaskManager.h"
+#include "events/RorirBearEvent.h"
+#include "menus/NMenuManager.h"
+#include "services/CloudSaveSyncPanel.h"
+#include "services/QFHouseAdManager.h"
+#include "services/VideoAdsBridge.h"
+
+namespace tibba {
+namespace {
+
+constexpr int MINUTES_BETWEEN_COMPARISONS = 5;
+constexpr int SMALL_MEMORY_MEGABYTES = 1024;
+constexpr float LOAD_SECONDS = 5;
+constexpr float SMALL_MEMORY_LOAD_SECONDS = 10;
+/// The first scene fills the bar up to here.
+constexpr float BAR_START = 0.5f;
+
+}  // namespace
+
+void CloudSaveLoader::Awake() {
+    Model::UnloadUnused();
+    Log::Info("CLOUD SAVE: CloudSaveLoader awake");
+    CreatePlugins();
+    CheckCloudSave();
+    fakeLoaderPanel->SetActive(true);
+    DailyTaskManager::Instance().Initialise();
+    NMenuManager::Instance().popupRorirBearEvent->InitializeEvent();
+    StartRoutine(Init());
+}
+
+void CloudSaveLoader::CreatePlugins() {
+    if (std::exchange(pluginsCreated, true)) return;
+    PluginInterface::AdsInstance().CreateAll();
+    PluginInterface::HouseAdInstance().GetXMLFromServer(true);
+    PluginInterface::AnalyticsManager::Instance().Create();
+}
+
+void CloudSaveLoader::CheckCloudSave() {
+    GameSaveData& save = GameSaveData::Instance();
+    if (save.cloudSaveError) {
+        Log::Info("CLOUD SAVE: Cloud save error on Loader");
+        save.cloudSavesEnabled = false;
+    } else if (save.hasCloudData) {
+        Log::Info("CLOUD SAVE: Has data");
+        if (lastCloudSaveSyncTime.Value().AddMinutes(MINUTES_BETWEEN_COMPARISONS) <= DateTime::Now()) {
+            StartRoutine(CloudSaveSyncPanel::Instance().InitialDataCheck());
+        }
+    } else {
+        Log::Info("CLOUD SAVE: Has nothing, skipped everything");
+    }
+}
+
+Routine CloudSaveLoader::Init() {
+    Log::Info("CSL:: Start Init");
+    const bool isSmall = Device::Current().Facts().memoryMegabytes <= SMALL_MEMORY_MEGABYTES;
+    const float duration = isSmall ? SMALL_MEMORY_LOAD_SECONDS : LOAD_SECONDS;
+    for (float timer = 0; timer < duration; timer += Time::Delta()) {
+        fakeLoaderSlider->SetValue(Lerp(BAR_START, 1, timer / duration));
+        co_await NextFrame();
+    }
+    Log::Info("CSL:: After While");
+    fakeLoaderSlider->SetValue(1);
+    co_await NextFrame();
+    NMenuManager::Instance().DisplayMainMenu();
+    fakeLoaderPanel->SetActive(false);
+    Log::Info("CSL:: End Init");
+}
+
+}  // namespace tibba

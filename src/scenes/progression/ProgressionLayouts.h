@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tibba {
+
+// Each builds a screen's widgets and wires its fields; ScreenTable calls them.
+
+}  // namespace tibba
