@@ -43,7 +43,8 @@ void NMenuManager::Start() {
     }
     ++PlayerData::NumberOfTimesOpened();
     Preferences::Save();
-    PluginInterface::AdsInstance().interstitialEndScreenInstance().OnIniterstitialClosed.Add(this, &NMenuManager::ShowDeathMenu);
+    PluginInterface::AdsInstance().interstitialEndScreenInstance().OnIniterstitialClosed.Add(
+        this, &NMenuManager::ShowDeathMenu);
     Mission::UpdateCurrentMissionSet();
     UpdateAllMissionTabs();
 }
@@ -112,7 +113,8 @@ void NMenuManager::PopMenu(bool showNextMenu) {
 void NMenuManager::BeginTransition(const IMenu& next) {
     isTransitioning = true;
     transitionBlocker->SetActive(true);
-    if (currentMenu && currentMenu->backgroundImageRect && next.backgroundImageRect) transitionBackground->SetActive(true);
+    if (currentMenu && currentMenu->backgroundImageRect && next.backgroundImageRect)
+        transitionBackground->SetActive(true);
 }
 
 Routine NMenuManager::FinishPush(Ref<IMenu> menu, bool instantTransition) {

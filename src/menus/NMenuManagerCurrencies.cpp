@@ -73,15 +73,16 @@ void NMenuManager::UpdateAllMissionTabs() {
     const MissionSet& set = Mission::ShownSet();
     for (std::size_t row = 0; row < MissionTabs.size(); ++row) MissionTabs[row].UpdateWithMission(*set.Missions()[row]);
     UpdateGachaChevrons();
-    Log::Info("Missions:: Mission Index: {} Mission Sets Length: {} current set: {}", &set - Mission::MissionSets().data(),
-              Mission::MissionSets().size(), set.MissionA.Name());
+    Log::Info("Missions:: Mission Index: {} Mission Sets Length: {} current set: {}",
+              &set - Mission::MissionSets().data(), Mission::MissionSets().size(), set.MissionA.Name());
     Preferences::Save();
 }
 
 void NMenuManager::UpdateGachaChevrons() const {
     const int completed = Mission::fullyCompletedTenMissionsCounter().Value();
     int position = 0;
-    for (const Ref<Image>& chevron : gachaChevrons) chevron->sprite = position++ < completed ? greenChevron : greyChevron;
+    for (const Ref<Image>& chevron : gachaChevrons)
+        chevron->sprite = position++ < completed ? greenChevron : greyChevron;
 }
 
 void NMenuManager::FinishMissionOnClick(std::size_t row) {
@@ -96,7 +97,8 @@ void NMenuManager::SkipMission(Mission& missionToSkip) {
     menuMissions->UpdateAllMissionTabs();
     UpdateAllMissionTabs();
     PluginInterface::AnalyticsManager::LogEvent(
-        "Mission", "Skipped", fmt::format("{}-{}", Mission::CurrentMissionIndex().Value(), missionToSkip.GetMissionType()));
+        "Mission", "Skipped",
+        fmt::format("{}-{}", Mission::CurrentMissionIndex().Value(), missionToSkip.GetMissionType()));
 }
 
 void NMenuManager::RewardTenMissions(bool afterDeath) {

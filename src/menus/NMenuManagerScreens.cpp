@@ -1,6 +1,5 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
-#include "menus/NMenuManager.h"
 #include "events/AstrotibbaEvent.h"
 #include "events/MenuDailyTask.h"
 #include "events/MenuFreeStuff.h"
@@ -22,6 +21,7 @@
 #include "menus/MenuPlay.h"
 #include "menus/MenuResurrection.h"
 #include "menus/MenuSettings.h"
+#include "menus/NMenuManager.h"
 #include "progression/MenuAchievements.h"
 #include "progression/MenuAwards.h"
 #include "progression/MenuBoosts.h"
@@ -85,7 +85,7 @@ void NMenuManager::DisplayCharacterSelectMenu() {
 }
 
 void NMenuManager::DisplayCharacterSelectMenu(const CharacterData& costume) {
-    if (!isTransitioning) menuCharacter->OpenOn(costume);
+    if (!isTransitioning) menuCharacter->ForceSkinSelect(costume.ID);
     DisplayCharacterSelectMenu();
 }
 

@@ -53,7 +53,8 @@ Routine Preloader::SignIn() {
         cloudSavesEnabled = true;
         Log::Info("CLOUD SAVE: cloudSavesEnabled set to: {}", BoolText(cloudSavesEnabled));
     } else {
-        PluginInterface::AnalyticsManager::LogEvent("NotSignedIn", "NotSignedInOnStart", "NotSignedInOnStart(Preloader)");
+        PluginInterface::AnalyticsManager::LogEvent("NotSignedIn", "NotSignedInOnStart",
+                                                    "NotSignedInOnStart(Preloader)");
     }
     Log::Info("CLOUD SAVE: DONE, cloudSavesEnabled is: {}", BoolText(cloudSavesEnabled));
 }

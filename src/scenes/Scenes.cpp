@@ -19,7 +19,8 @@ namespace {
 using namespace kit;
 
 void BuildLoadingScene() {
-    GameObject::Create("Preloader").AddComponent<Preloader>().loadingBarSlider = BuildLoadingScreen(Canvas::Create()).bar;
+    GameObject::Create("Preloader").AddComponent<Preloader>().loadingBarSlider =
+        BuildLoadingScreen(Canvas::Create()).bar;
 }
 
 /// Fills the banner's place until the advert is there.
@@ -41,7 +42,8 @@ void BuildScreens(Canvas& canvas) {
     BuildCurrencyBar(menus, menus);
     menus.transitionBlocker = Hidden(Blocker(menus, "transitionBlocker"));
 
-    for (const ScreenEntry& screen : Screens()) screen.create(Group(screen.isPopup ? popupLayer : menuLayer, screen.className));
+    for (const ScreenEntry& screen : Screens())
+        screen.create(Group(screen.isPopup ? popupLayer : menuLayer, screen.className));
     for (const ScreenEntry& screen : Screens()) screen.layOut();
 
     BuildCloudSaveSyncPanel(canvas.gameObject());

@@ -22,21 +22,21 @@
 #include "menus/MenuPlay.h"
 #include "menus/MenuResurrection.h"
 #include "menus/MenuSettings.h"
+#include "menus/NMenuManager.h"
 #include "progression/MenuAchievements.h"
 #include "progression/MenuAwards.h"
 #include "progression/MenuBoosts.h"
 #include "progression/MenuCharacter.h"
 #include "progression/MenuMissions.h"
-#include "services/CloudSavePopups.h"
-#include "services/ConsentFormPopup.h"
-#include "services/GameServicesPopup.h"
-#include "services/MenuAgeSelect.h"
-#include "menus/NMenuManager.h"
 #include "scenes/events/EventLayouts.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/MenuLayouts.h"
 #include "scenes/progression/ProgressionLayouts.h"
 #include "scenes/services/ServiceLayouts.h"
+#include "services/CloudSavePopups.h"
+#include "services/ConsentFormPopup.h"
+#include "services/GameServicesPopup.h"
+#include "services/MenuAgeSelect.h"
 
 namespace tibba {
 
@@ -114,8 +114,10 @@ std::span<const ScreenEntry> Screens() {
         Entry(&Manager::menuMysteryPrize, &Manager::DisplayMysteryPrizePopup),
         Entry(&Manager::popupMissedDailyTask, &Manager::DisplayMissedDailyTaskPopup),
         Entry(&Manager::popupDailyEvent, &Manager::DisplayDailyEventPopup),
-        Entry(&Manager::popupNotEnoughCoins, [](Manager& menus) { menus.DisplayNotEnoughCoinsPopup(SAMPLE_COIN_PRICE); }),
-        Entry(&Manager::popupNotEnoughGacha, [](Manager& menus) { menus.DisplayNotEnoughGachaPopup(SAMPLE_TOKEN_PRICE); }),
+        Entry(&Manager::popupNotEnoughCoins,
+              [](Manager& menus) { menus.DisplayNotEnoughCoinsPopup(SAMPLE_COIN_PRICE); }),
+        Entry(&Manager::popupNotEnoughGacha,
+              [](Manager& menus) { menus.DisplayNotEnoughGachaPopup(SAMPLE_TOKEN_PRICE); }),
         Entry(&Manager::popupWatchAdsForChar, &Manager::DisplayWatchAdsForCharacterPopup),
         Entry(&Manager::popupRorirBearEvent, &Manager::DisplayRorirBearEventPopup),
         Entry(&Manager::popupAstrotibbaEvent, &Manager::DisplayAstrotibbaEvent),

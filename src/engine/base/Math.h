@@ -25,7 +25,7 @@ constexpr Color Rgb(std::uint32_t hex, float alpha = 1) {
     return {channel(16), channel(8), channel(0), alpha};
 }
 constexpr Color WithAlpha(Color color, float alpha) {
-    return {color.r, color.g, color.b, alpha};
+    return {color.x, color.y, color.z, alpha};
 }
 
 struct Rect {

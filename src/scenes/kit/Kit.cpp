@@ -80,12 +80,14 @@ PageFrame Page(IMenu& menu, std::string title, Sprite icon, Color color, std::st
     constexpr float BACK_WIDTH = 96;
     menu.RequiresCoinsGemsShown = true;
     GameObject& content = Sheet(menu, color);
-    GameObject& body = Group(content, "Body", Fill({MARGIN, CURRENCY_BAR_HEIGHT + HEADING_HEIGHT + 8, MARGIN, MARGIN / 2}));
+    GameObject& body =
+        Group(content, "Body", Fill({MARGIN, CURRENCY_BAR_HEIGHT + HEADING_HEIGHT + 8, MARGIN, MARGIN / 2}));
 
     GameObject& heading = Group(content, "Heading", AlongTop(CURRENCY_BAR_HEIGHT, HEADING_HEIGHT, MARGIN));
     Text& label = Amount(heading, "Title", Fill({BACK_WIDTH + 8, 6, BACK_WIDTH / 2, 6}), std::move(icon), TITLE);
     label.SetText(std::move(title));
-    Button& back = IconButton(heading, std::move(backName), At(MID_LEFT, {}, {BACK_WIDTH, HEADING_HEIGHT}), Icon("back"), ORANGE);
+    Button& back =
+        IconButton(heading, std::move(backName), At(MID_LEFT, {}, {BACK_WIDTH, HEADING_HEIGHT}), Icon("back"), ORANGE);
     return {body, back, label};
 }
 

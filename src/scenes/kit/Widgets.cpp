@@ -90,7 +90,8 @@ Image& Picture(Node parent, std::string name, const Placement& placement, Sprite
 
 Image& Panel(Node parent, std::string name, const Placement& placement, Color color, Look look) {
     constexpr std::array PICTURES{"raised", "sunken", "flat", "pill", "disc"};
-    Image& image = Sliced(Group(parent, std::move(name), placement), PICTURES.at(static_cast<std::size_t>(look)), color);
+    Image& image =
+        Sliced(Group(parent, std::move(name), placement), PICTURES.at(static_cast<std::size_t>(look)), color);
     if (look == Look::Disc) image.fit = Image::Fit::Contain;
     return image;
 }

@@ -32,7 +32,8 @@ Counter AddCounter(Node row, std::string buttonName, std::string labelName, floa
 /// It sits on the counter's icon, and the whole counter is the button.
 GameObject& AddPlus(Button& counter, std::string name) {
     counter.bounces = true;
-    Image& disc = Panel(counter, std::move(name), Around(BOTTOM_LEFT, {36, 16}, Vec2(PLUS_SIDE * 0.8f)), GREEN, Look::Disc);
+    Image& disc =
+        Panel(counter, std::move(name), Around(BOTTOM_LEFT, {36, 16}, Vec2(PLUS_SIDE * 0.8f)), GREEN, Look::Disc);
     Picture(disc, "", Fill(4), Icon("plus"));
     return disc.gameObject();
 }

@@ -19,8 +19,10 @@ void LayOutDailyWord(MenuPause& menu, Node stage) {
 
     menu.rewardsPanel = Panel(card, "rewardsPanel", At(MID_RIGHT, {-14, 5}, {148, 96}), SHADE, Look::Flat).gameObject();
     const TextStyle reward = NUMBER.Sized(28).Left();
-    menu.wordCoinRewardText = Amount(menu.rewardsPanel, "wordCoinRewardText", AlongTop(8, 38, 10), Icon("coin"), reward);
-    menu.wordGemRewardText = Amount(menu.rewardsPanel, "wordGemRewardText", AlongBottom(8, 38, 10), Icon("gem"), reward);
+    menu.wordCoinRewardText =
+        Amount(menu.rewardsPanel, "wordCoinRewardText", AlongTop(8, 38, 10), Icon("coin"), reward);
+    menu.wordGemRewardText =
+        Amount(menu.rewardsPanel, "wordGemRewardText", AlongBottom(8, 38, 10), Icon("gem"), reward);
 
     menu.returnTomorrowObject =
         Label(card, "returnTomorrowObject", Fill({120, 12, 20, 20}), "Come back tomorrow for a new word!").gameObject();
@@ -28,7 +30,8 @@ void LayOutDailyWord(MenuPause& menu, Node stage) {
 
 void LayOutButtons(MenuPause& menu, Node stage) {
     menu.homeButton = IconButton(stage, "homeButton", At(BOTTOM_LEFT, {18, 14}, {112, 104}), Icon("home"), ORANGE);
-    menu.resumeButton = TextButton(stage, "resumeButton", Around(BOTTOM, {0, 66}, {340, 108}), "RESUME", GREEN, Icon("play"));
+    menu.resumeButton =
+        TextButton(stage, "resumeButton", Around(BOTTOM, {0, 66}, {340, 108}), "RESUME", GREEN, Icon("play"));
     Pulse(menu.resumeButton, 0.03f);
 
     const Placement corner = At(BOTTOM_RIGHT, {-18, 14}, {112, 104});

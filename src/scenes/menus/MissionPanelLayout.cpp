@@ -15,8 +15,10 @@ constexpr int MISSIONS_PER_PRIZE = 10;
 
 NMenuManager::MissionTabObject AddMissionRow(Node card, std::size_t index) {
     NMenuManager::MissionTabObject tab;
-    Image& row = Panel(card, fmt::format("MissionTabs{}", index), AlongTop(static_cast<float>(index) * ROW_PITCH, ROW_HEIGHT));
-    tab.descriptionText = Label(row, "descriptionText", AlongTop(12, 62, 22, SKIP_WIDTH + 22), "", BODY.Sized(27).Left());
+    Image& row =
+        Panel(card, fmt::format("MissionTabs{}", index), AlongTop(static_cast<float>(index) * ROW_PITCH, ROW_HEIGHT));
+    tab.descriptionText =
+        Label(row, "descriptionText", AlongTop(12, 62, 22, SKIP_WIDTH + 22), "", BODY.Sized(27).Left());
     tab.progressBarSlider = Bar(row, "progressBarSlider", AlongBottom(20, 32, 20, SKIP_WIDTH + 26));
     tab.progressText = Label(tab.progressBarSlider, "progressText", Fill(), "", NUMBER.Sized(22));
 
