@@ -1,5 +1,4 @@
 #include "menus/MenuPlay.h"
-
 #include "menus/NMenuManager.h"
 #include "menus/RunScreensTest.h"
 

@@ -115,6 +115,14 @@ Text& Amount(Node parent, std::string name, const Placement& placement, Sprite i
     return label;
 }
 
+Text& MultiplierLabel(Node parent, std::string name, const Placement& placement, float size) {
+    Text& label = Label(parent, std::move(name), placement, "", NUMBER.Sized(size));
+    for (const char glyph : std::string_view("0123456789x")) {
+        label.glyphs.push_back(Art(fmt::format("glyphs/digits/{}", glyph)));
+    }
+    return label;
+}
+
 WordLabels WordProgress(Node parent, const Placement& placement, float size) {
     // Both start at the left, so that the collected letters fall on their places in the word.
     const TextStyle style = TITLE.Sized(size).Left();

@@ -74,6 +74,9 @@ Text& Label(Node parent, std::string name, const Placement& placement, std::stri
 /// An icon as high as the place, then a label, which is what is named and returned.
 Text& Amount(Node parent, std::string name, const Placement& placement, Sprite icon, TextStyle style = NUMBER);
 
+/// For SetSpriteGlyphText: shows digits and "x" as pictures.
+Text& MultiplierLabel(Node parent, std::string name, const Placement& placement, float size);
+
 /// The day's word, dim, with the letters collected so far lit over it: "wholeWordText" and "collectedLettersText".
 struct WordLabels {
     Text& whole;
