@@ -12,6 +12,8 @@ class VirtualDevice : public engine::Device {
 public:
     engine::DateTime now{2026, 6, 2, 10};
     bool online = true;
+    /// Lets background work race the frames, as on a real device.
+    bool realTime = false;
     glm::ivec2 windowSize{540, 960};
     float dpi = 200;
     engine::DeviceFacts facts{"Virtual OS", "Virtual device", "No vendor", "No graphics", 4096, true};
@@ -32,7 +34,7 @@ public:
     const engine::DeviceFacts& Facts() const override { return facts; }
     glm::ivec2 WindowSize() const override { return windowSize; }
     float Dpi() const override { return dpi; }
-    bool IsRealTime() const override { return false; }
+    bool IsRealTime() const override { return realTime; }
     void OpenLink(const std::string& url) override {
         if (!url.empty()) openedLinks.push_back(url);
     }

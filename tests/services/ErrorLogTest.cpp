@@ -1,0 +1,67 @@
+#include "platform/Files.h"
+#include "services/CrashReportManager.h"
+#include "services/ServicesTest.h"
+
+namespace tibba {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+class ErrorLog : public ServicesTest {
+protected:
+    ErrorLog() {
+        config.settingOverrides["errorLogUrl"] = server.Url("/api/add");
+        config.settingOverrides["errorLogToken"] = "TestTokenA";
+        server.Serve("/api/add", "thanks");
+    }
+
+    /// The reports that `action` leads to.
+    std::vector<LoopbackServer::Request> ReportsOf(const std::function<void()>& action) {
+        const auto before = std::ssize(server.Requests());
+        action();
+        RunFor(3);
+        const std::vector<LoopbackServer::Request> all = server.Requests();
+        return {all.begin() + before, all.end()};
+    }
+};
+
+TEST_F(ErrorLog, EachDistinctErrorIsReportedOnce) {
+    Start();
+    const auto reports = ReportsOf([] {
+        Log::Error("a & b = c");
+        Log::Error("a & b = c");
+        Log::Warning("only a warning");
+        CrashReportManager::Instance().StartRoutine(CrashReportManager::ITestCrash());
+    });
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_THAT(reports[0].fields,
+                ElementsAre(Pair("device", "Model: Virtual device"), Pair("dump", "Log: a & b = c\nStack Trace: "),
+                            Pair("os", "Android"), Pair("title", "New TTR Error"), Pair("token", "TestTokenA"),
+                            Pair("version", config.version)));
+    EXPECT_EQ(reports[1].fields.at("title"), "New TTR Exception");
+    EXPECT_THAT(platform::ReadFile(config.dataDir / "crashes.jsonl").value(), HasSubstr("Test Crash! Please Ignore!"));
+    exceptions.clear();
+}
+
+TEST_F(ErrorLog, ALongReportIsCutBetweenCharacters) {
+    Start();
+    const std::string head = "é" + std::string(9992, 'x');
+    const auto reports = ReportsOf([&] { Log::Error("{}\U0001F600 and more", head); });
+    EXPECT_EQ(reports.at(0).fields.at("dump"), "Log: " + head);
+}
+
+TEST_F(ErrorLog, AFailingServerEndsTheChainAndAnOfflineStartSendsNothing) {
+    Start();
+    server.Serve("/api/add", "", 500);
+    EXPECT_EQ(ReportsOf([] { Log::Error("first"); }).size(), 2u);
+
+    device.online = false;
+    Start();
+    device.online = true;
+    EXPECT_THAT(ReportsOf([] { Log::Error("second"); }), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tibba
