@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/StaticField.h"
+#include "services/AdvertClient.h"
 
 namespace tibba {
 
@@ -38,7 +39,7 @@ void QFMsgBox::Start() {
 }
 
 void QFMsgBox::Update() {
-    m_backWentDown = m_CurrentMessage && Input::KeyWentDown(Key::Escape);
+    m_backWentDown = m_CurrentMessage && Input::KeyWentDown(Key::Escape) && !AdvertClient::Current().IsCoveringScreen();
     if (!m_CurrentMessage) ShowNextOrClose();
 }
 

@@ -8,6 +8,7 @@
 #include "events/MenuStore.h"
 #include "menus/MenuResurrection.h"
 #include "progression/Mission.h"
+#include "services/AdvertClient.h"
 #include "services/ConsentFormPopup.h"
 #include "services/CrashReporter.h"
 #include "services/VideoAdsBridge.h"
@@ -66,7 +67,8 @@ void NMenuManager::UpdatePopup(Ref<IPopup> popup) {
 }
 
 bool NMenuManager::IsBackButtonDown() {
-    return Input::KeyWentDown(Key::Escape) || Input::KeyWentDown(Key::P);
+    return (Input::KeyWentDown(Key::Escape) || Input::KeyWentDown(Key::P)) &&
+           !AdvertClient::Current().IsCoveringScreen();
 }
 
 void NMenuManager::UpdateBackButton() {

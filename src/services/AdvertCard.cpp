@@ -1,5 +1,7 @@
 #include "services/AdvertCard.h"
 
+#include "core/AudioManager.h"
+
 namespace tibba {
 
 void AdvertCard::Start() {
@@ -39,7 +41,7 @@ Routine AdvertCard::PlayVideo(bool muted) {
     progressBar->SetValue(1);
     statusText->SetText("Reward earned!");
     continueButton->SetActive(true);
-    if (!muted) rewardChime->Play();
+    if (!muted) AudioManager::Instance().PlaySound(AudioManager::Instance().MenuAchievement);
     m_advert->onRewarded();
 }
 

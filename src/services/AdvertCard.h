@@ -20,7 +20,6 @@ public:
     Ref<Text> statusText;
     /// Shown once there is nothing more to wait for.
     Ref<Button> continueButton;
-    Ref<AudioSource> rewardChime;
 
     /// Raises the advert's events from here on.
     void Open(FullScreenAd& advert, Kind kind, bool muted);

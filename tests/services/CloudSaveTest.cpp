@@ -1,3 +1,5 @@
+#include <list>
+
 #include "core/PlayerData.h"
 #include "core/prefs/GameSaveData.h"
 #include "platform/Files.h"

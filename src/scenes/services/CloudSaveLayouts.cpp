@@ -1,0 +1,112 @@
+#include "menus/CloudSaveButton.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/services/ServiceLayouts.h"
+#include "scenes/services/ServicesScene.h"
+#include "services/CloudSavePopups.h"
+#include "services/CloudSaveSyncPanel.h"
+
+namespace tibba {
+
+using namespace kit;
+
+namespace {
+
+constexpr const char* TITLE_TEXT = "Cloud Save";
+
+/// One of the two saves of the comparison. Its widgets' names start with `prefix`.
+struct SaveColumn {
+    SaveColumn(Node parent, Vec2 side, const std::string& prefix, const char* heading, Sprite icon) {
+        constexpr TextStyle VALUE = NUMBER.Sized(30).Left();
+        Image& well = Panel(parent, "", At(side, {0, -70}, {268, 450}), SAND, Look::Sunken);
+        Amount(well, "", AlongTop(14, 48, 12), std::move(icon), BODY.Sized(28).OneLine()).SetText(heading);
+        skinIcon = Picture(well, prefix + "SelectedSkinIcon", At(TOP, {0, -66}, {200, 180}), {});
+        skinName = Label(well, prefix + "SelectedSkinNameText", AlongTop(248, 36, 10), "", BODY.Sized(26).OneLine());
+        coins = Amount(well, prefix + "CoinsText", AlongTop(292, 44, 14, 8), Icon("coin"), VALUE);
+        gems = Amount(well, prefix + "GemsText", AlongTop(340, 44, 14, 8), Icon("gem"), VALUE);
+        time = Amount(well, prefix + "TimePlayedText", AlongTop(388, 44, 14, 8), Icon("clock"), VALUE.Sized(26));
+    }
+
+    Ref<Image> skinIcon;
+    Ref<Text> skinName, coins, gems, time;
+};
+
+void BuildComparison(CloudSaveSyncPanel& panel) {
+    constexpr Vec2 CHOICE_SIZE{268, 100};
+    GameObject& body = Card(panel.dataPanel, TITLE_TEXT, {600, 730}).body;
+    Label(body, "", AlongTop(0, 64), "Your saves are different. Choose one: it will replace the other.",
+          BODY.Sized(26));
+
+    const SaveColumn local(body, TOP_LEFT, "local", "This device", Icon("phone"));
+    panel.localSelectedSkinIcon = local.skinIcon;
+    panel.localSelectedSkinNameText = local.skinName;
+    panel.localCoinsText = local.coins;
+    panel.localGemsText = local.gems;
+    panel.localTimePlayedText = local.time;
+    panel.keepLocalButton =
+        TextButton(body, "keepLocalButton", At(BOTTOM_LEFT, {}, CHOICE_SIZE), "Keep", ORANGE, Icon("phone"));
+
+    const SaveColumn cloud(body, TOP_RIGHT, "cloud", "Cloud", Icon("cloud"));
+    panel.cloudSelectedSkinIcon = cloud.skinIcon;
+    panel.cloudSelectedSkinNameText = cloud.skinName;
+    panel.cloudCoinsText = cloud.coins;
+    panel.cloudGemsText = cloud.gems;
+    panel.cloudTimePlayedText = cloud.time;
+    panel.loadCloudButton =
+        TextButton(body, "loadCloudButton", At(BOTTOM_RIGHT, {}, CHOICE_SIZE), "Load", BLUE, Icon("cloud"));
+}
+
+/// A large cloud over a line or two of text, from the top of a card's body down to 290 units.
+Image& CloudMessage(Node body, std::string_view icon, std::string text) {
+    Label(body, "", AlongTop(184, 106, 8), std::move(text), BODY.Sized(30));
+    return Picture(body, "", Around(TOP, {0, -92}, {180, 180}), Icon(icon));
+}
+
+}  // namespace
+
+void BuildCloudSaveSyncPanel(GameObject& canvas) {
+    auto& panel = Group(canvas, "CloudSaveSyncPanel").AddComponent<CloudSaveSyncPanel>();
+    const ModalFrame frame = Modal(panel, "mainPanel");
+    panel.mainPanel = frame.panel;
+    panel.loadingPanel = Group(frame.content, "loadingPanel");
+    Pulse(
+        CloudMessage(Card(panel.loadingPanel, TITLE_TEXT, {520, 390}).body, "cloudSync", "Fetching your cloud save..."),
+        0.1f);
+    panel.dataPanel = Hidden(Group(frame.content, "dataPanel"));
+    BuildComparison(panel);
+}
+
+void Layout(CloudSaveTogglePopup& popup) {
+    const CardFrame frame = Popup(popup, TITLE_TEXT, {570, 600});
+    CloudMessage(frame.body, "cloud", "Keep your coins, gems and costumes safe, and play on any device.");
+    popup.enableButton = TextButton(frame.body, "enableButton", AlongBottom(92, 108, 8), "", GREEN, Icon("cloud"));
+    popup.buttonText = CaptionOf(*popup.enableButton);
+    popup.buttonText->gameObject().name = "buttonText";
+    // The state shows in the icon, since the kit's faces differ by tint alone.
+    popup.enableButton->image = IconOf(*popup.enableButton);
+    popup.enabledSprite = Icon("tick");
+    popup.disabledSprite = Icon("cloud");
+    popup.TermsButton = TextButton(frame.body, "TermsButton", At(BOTTOM, {}, {340, 76}), "Terms of Service", BLUE);
+    popup.closeButton = CloseButton(frame);
+}
+
+void Layout(PopupCloudSaves& popup) {
+    const CardFrame frame = Popup(popup, TITLE_TEXT, {560, 510});
+    CloudMessage(frame.body, "cloudSync", "Compare the progress on this device with your save in the cloud.");
+    popup.syncButton = TextButton(frame.body, "syncButton", At(BOTTOM, {}, {380, 108}), "Sync");
+    popup.closeButton = CloseButton(frame);
+}
+
+GameObject& BuildCloudSaveRow(GameObject& parent, const Placement& placement, CloudSaveButton& record) {
+    const Placement switchPlace = At(MID_RIGHT, {-10, 0}, {124, 74});
+    record.wholePanel = Group(parent, "cloudSaveButton", placement);
+    Image& row = Panel(record.wholePanel, "wholePanel", Fill(), SAND, Look::Sunken);
+    Picture(row, "", At(MID_LEFT, {14, 0}, {64, 64}), Icon("cloud"));
+    Label(row, "", Fill({.left = 92, .right = 140}), TITLE_TEXT, BODY.Sized(32).Left());
+    record.onState = Group(row, "onState");
+    record.onStateButton = TextButton(record.onState, "onStateButton", switchPlace, "On");
+    record.offState = Hidden(Group(row, "offState"));
+    record.offStateButton = TextButton(record.offState, "offStateButton", switchPlace, "Off", GREY);
+    return *record.wholePanel;
+}
+
+}  // namespace tibba
