@@ -1,0 +1,54 @@
+#include "content/TTCharacterData.h"
+#include "core/GameData.h"
+#include "events/SaleManager.h"
+#include "events/TTDailyEvents.h"
+#include "support/GameTest.h"
+
+namespace tibba {
+namespace {
+
+using CalendarTest = GameTest;
+
+TEST_F(CalendarTest, WeeklyCostumesFollowTheFirstFullWeek) {
+    Start();
+    const TTDailyEvents& events = TTDailyEvents::Instance();
+    const TTCharacterData& costumes = TTCharacterData::Instance();
+    const std::tuple<DateTime, const CharacterData*, const CharacterData*> weeks[] = {
+        {{2026, 1, 5}, &costumes.Alien, &costumes.Heart},
+        {{2026, 1, 1}, &costumes.Hippy, &costumes.Skeleton},  // still week 52 of the year before
+        {{2024, 12, 30}, &costumes.Hippy, &costumes.Cupid},   // week 53
+    };
+    for (const auto& [date, monday, thursday] : weeks) {
+        EXPECT_EQ(&events.GetMondayCharacterOfferFromDate(date), monday) << date.ToString();
+        EXPECT_EQ(&events.GetThursdayCharacterFromDate(date), thursday) << date.ToString();
+    }
+}
+
+TEST_F(CalendarTest, MondaysBonusIsForItsCostumeAndEndsAtMidnight) {
+    device.now = {2026, 2, 16, 23};  // Tibba's week
+    Start();
+    TTDailyEvents::Instance().SetDialogShown();
+    const int onMonday = GameData::GetCurrentInGameMultiplier();
+
+    device.now = device.now.AddHours(2);
+    EXPECT_EQ(GameData::GetCurrentInGameMultiplier(), onMonday - 5);
+    EXPECT_TRUE(TTDailyEvents::Instance().IsDialogPending());
+}
+
+TEST_F(CalendarTest, TheSaleLastsTheWeekend) {
+    const std::tuple<DateTime, bool, std::string, std::string> moments[] = {
+        {{2026, 6, 5, 23, 59, 59}, false, "2 DAYS 00:00:01", "0 DAYS 00:00:01"},
+        {{2026, 6, 6}, true, "2 DAYS 00:00:00", "7 DAYS 00:00:00"},
+        {{2026, 6, 6, 18, 30, 5}, true, "1 DAY 05:29:55", "6 DAYS 05:29:55"},
+        {{2026, 6, 7, 23}, true, "0 DAYS 01:00:00", "5 DAYS 01:00:00"},
+    };
+    for (const auto& [now, isSale, untilEnd, untilNext] : moments) {
+        device.now = now;
+        EXPECT_EQ(SaleManager::IsSaleDay(), isSale) << now.ToString();
+        EXPECT_EQ(SaleManager::TimeUntilSaleEnd(), untilEnd);
+        EXPECT_EQ(SaleManager::TimeUntilNextSale(), untilNext);
+    }
+}
+
+}  // namespace
+}  // namespace tibba
