@@ -166,6 +166,7 @@ void MenuMysteryBox::GiveReward(bool isDoubleReward) {
     rewardText->SetText(std::to_string(total) + rewardSuffixString);
 
     PlayerData::SaveAll();
+    NMenuManager::Instance().UpdateMenuCoinDisplay();
     StopRoutine(m_revealing);
     m_revealing = StartRoutine(FinalBit());
 }

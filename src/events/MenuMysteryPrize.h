@@ -17,6 +17,7 @@ public:
     Vec2 newAnchMin{0, 0.15f}, newAnchMax{1, 0.95f};
 
     void Present(bool forceShow) override;
+    void OnUpdate() override { ShowAlerts(); }
     std::string ToString() const override { return "Mystery Box Prizes"; }
 
     void BuyTokenClick();
@@ -29,6 +30,7 @@ protected:
     void Start() override;
 
 private:
+    void ShowAlerts() const;
     void Redeem(int tokens, const std::string& analyticsName);
 };
 

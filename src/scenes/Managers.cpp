@@ -7,6 +7,9 @@
 #include "core/PlayerData.h"
 #include "core/PoolingManager.h"
 #include "core/prefs/GameSaveData.h"
+#include "events/DailyTaskManager.h"
+#include "events/TTDailyEvents.h"
+#include "scenes/run/PickupTemplates.h"
 #include "services/AnalyticsManager.h"
 
 namespace tibba {
@@ -54,6 +57,13 @@ void LoadPortraits(TTCharacterData& catalogue) {
     }
 }
 
+void LoadLetters(DailyTaskManager& task) {
+    task.SweetPrefab = LetterTemplate();
+    char letter = 'a';
+    for (Sprite& texture : task.letterTextures)
+        texture = Sprite::Load(fmt::format("pictures/letters/{}.svg", letter++));
+}
+
 void BuildMonthlyContainer() {
     const DateTime today = DateTime::Today();
     auto& container = Named(GameObject::Create().AddComponent<MonthlyUpdateContainer>());
@@ -78,6 +88,8 @@ void BuildManagers() {
     LoadPortraits(Named(TTCharacterData::Instance()));
     Named(TTTheme::Instance());
     BuildMonthlyContainer();
+    Named(TTDailyEvents::Instance());
+    LoadLetters(Named(DailyTaskManager::Instance()));
 }
 
 MonthlyUpdateContainer& MonthlyContainer() {
