@@ -1,0 +1,97 @@
+#include "core/ui/PanelSlider.h"
+#include "events/MenuWeeklyHunt.h"
+#include "menus/MenuPlay.h"
+#include "menus/NMenuManager.h"
+#include "scenes/events/EventLayouts.h"
+#include "scenes/events/EventWidgets.h"
+
+namespace tibba {
+namespace {
+
+using namespace kit;
+
+constexpr std::size_t COSTUME_BAR = MenuWeeklyHunt::TIER_COUNT;
+/// In the order of the hunt's tiers.
+constexpr std::array<std::pair<const char*, const char*>, MenuWeeklyHunt::TIER_COUNT> PRIZES{{
+    {"superBoost", "Super Boosts"},
+    {"superResurrection", "Super Resurrections"},
+    {"boost", "Boosts"},
+    {"resurrection", "Resurrections"},
+}};
+
+void LayOutGoal(MenuWeeklyHunt& menu, Node card) {
+    menu.characterParent = CostumeStand(card, "characterParent", At(MID_LEFT, {26, 6}, {180, 236}), 0.34f);
+
+    GameObject& side = Group(card, "", Fill({230, 14, 20, 22}));
+    menu.collectLabel = Label(side, "collectLabel", Band(0, 0.22f, 0), "", HEADING.OneLine());
+    menu.collectableImage = Picture(side, "collectableImage", Band(0.22f, 0.74f, 0), {});
+    Pulse(menu.collectableImage, 0.08f, 1.8f);
+
+    menu.dayRemaining = Countdown(side, "dayRemaining", AlongBottom(0, 58));
+    menu.dayRemaining->format.wrap = true;
+    menu.timerAlert = Badge(menu.dayRemaining, "timerAlert");
+}
+
+struct PrizeRow {
+    Image& picture;
+    Text& name;
+};
+
+PrizeRow LayOutRow(MenuWeeklyHunt& menu, Node area, std::size_t bar) {
+    // The lowest tier is on top, and the costume comes last.
+    const bool isCostume = bar == COSTUME_BAR;
+    const float share = 1.0f / (COSTUME_BAR + 1);
+    const float top = static_cast<float>(isCostume ? bar : COSTUME_BAR - 1 - bar) * share;
+    GameObject& face =
+        Group(Panel(area, "", Band(top, top + share, 5), isCostume ? GOLD : CREAM), "", Fill({14, 4, 18, 14}));
+
+    menu.progressBarSliders[bar] = Bar(face, fmt::format("progressBarSliders{}", bar), At(MID_RIGHT, {}, {230, 40}));
+    menu.progressTexts[bar] = BarLabel(*menu.progressBarSliders[bar], fmt::format("progressTexts{}", bar));
+    return {Picture(face, "", At(MID_LEFT, {}, Vec2(62)), {}),
+            Label(face, isCostume ? "characterName" : "", Fill({.left = 72, .right = 238}), "",
+                  isCostume ? HEADING.Left() : BODY.Sized(26).Left())};
+}
+
+void LayOutPrizes(MenuWeeklyHunt& menu, Node area) {
+    for (std::size_t tier = 0; tier < MenuWeeklyHunt::TIER_COUNT; ++tier) {
+        const PrizeRow row = LayOutRow(menu, area, tier);
+        row.picture.sprite = Icon(PRIZES[tier].first);
+        row.name.SetText(fmt::format("{} {}", MenuWeeklyHunt::TIERS[tier].quantity, PRIZES[tier].second));
+    }
+    const PrizeRow costume = LayOutRow(menu, area, COSTUME_BAR);
+    menu.characterHeadImage.emplace_back(costume.picture);
+    menu.characterName = costume.name;
+}
+
+void LayOutAnnouncement(MenuWeeklyHunt& menu, MenuPlay& display) {
+    constexpr Vec2 SIZE{330, 112};
+    constexpr float HEIGHT_ABOVE_MIDDLE = 60;
+    Image& panel = Panel(display.Panel, "gameCollectableHUD", At(MID_LEFT, {}, SIZE), GOLD);
+    Picture(panel, "", At(MID_LEFT, {34, 4}, Vec2(76)), Icon("gift"));
+    menu.wonTierText = Label(panel, "wonTierText", Fill({116, 8, 14, 18}), "", HEADING.Sized(32));
+
+    PanelSlider& slider = panel.gameObject().AddComponent<PanelSlider>();
+    slider.onScreenPosition = {-22, HEIGHT_ABOVE_MIDDLE};
+    slider.offScreenPosition = {-SIZE.x - 10, HEIGHT_ABOVE_MIDDLE};
+    slider.SetPanel(false);
+    menu.gameCollectableHUD = display.collectablePanelSlider = slider;
+}
+
+}  // namespace
+
+void Layout(MenuWeeklyHunt& menu) {
+    const PageFrame page = Page(menu, "CITY HUNT", Icon("globe"), TEAL);
+    menu.backButton = page.backButton;
+
+    GameObject& stage = Stage(page);
+    LayOutGoal(menu, Panel(stage, "", Band(0, 0.41f), BLUE));
+    LayOutPrizes(menu, Group(stage, "", Band(0.41f, 1, 0)));
+
+    GameObject& footer = Footer(page);
+    menu.missionsButton = FooterButton(footer, "missionsButton", "Missions", "missions", ORANGE);
+    menu.tasksButton = FooterButton(footer, "tasksButton", "Daily Word", "dailyWord", PURPLE);
+
+    LayOutAnnouncement(menu, *NMenuManager::Instance().menuPlay);
+}
+
+}  // namespace tibba
