@@ -1,0 +1,79 @@
+#include "progression/MenuAchievements.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/progression/Footer.h"
+#include "scenes/progression/ProgressionLayouts.h"
+
+namespace tibba {
+namespace {
+
+using namespace kit;
+
+struct Statistic {
+    Ref<Text> MenuAchievements::*label;
+    const char* field;
+    const char* icon;
+    const char* caption;
+};
+
+/// Records on the left, totals on the right.
+#define FIELD(name) &MenuAchievements::name, #name
+constexpr Statistic STATISTICS[] = {
+    {FIELD(BestScore), "score", "BEST SCORE"},
+    {FIELD(TotalTimePlayed), "clock", "TIME PLAYED"},
+    {FIELD(MostCoins), "coins", "MOST COINS"},
+    {FIELD(TotalCoins), "coinChest", "TOTAL COINS"},
+    {FIELD(FarthestDistance), "distance", "FARTHEST RUN"},
+    {FIELD(TotalDistance), "globe", "TOTAL DISTANCE"},
+};
+#undef FIELD
+
+constexpr float TILE_HEIGHT = 74;
+constexpr float BOARD_HEIGHT = TILE_HEIGHT * 3 + 16;
+constexpr float HEADING_HEIGHT = 52;
+constexpr float ROW_HEIGHT = 108;
+
+void AddStatistics(MenuAchievements& menu, Node body) {
+    Image& board = Panel(body, "", AlongTop(0, BOARD_HEIGHT, 12), SHADE, Look::Flat);
+    for (int i = 0; const Statistic& statistic : STATISTICS) {
+        const float left = static_cast<float>(i % 2) / 2;
+        const float top = static_cast<float>(i++ / 2) * TILE_HEIGHT + 8;
+        GameObject& tile = Group(board, "", {{left, 1}, {left + 0.5f, 1}, TOP, {0, -top}, {-16, TILE_HEIGHT}});
+        Picture(tile, "", At(MID_LEFT, {4, 0}, {56, 56}), Icon(statistic.icon));
+        Label(tile, "", AlongTop(6, 26, 68, 0), statistic.caption, BODY.Sized(20).In(GOLD).Left().OneLine());
+        menu.*statistic.label = Label(tile, statistic.field, AlongTop(30, 38, 68, 0), "", NUMBER.Sized(30).Left());
+    }
+}
+
+void BuildRow(GameObject& root) {
+    Panel(root, "", Fill());
+    Image& well = Panel(root, "", At(MID_LEFT, {12, 3}, {84, 84}), SAND, Look::Sunken);
+    Picture(well, "", Fill(10), Icon("achievements")).color = WithAlpha(INK, 0.22f);
+    Image& earned = Panel(well, "CompletedIcon", Fill(), GOLD, Look::Sunken);
+    Picture(earned, "", Fill(4), Icon("achievements"));
+    Picture(earned, "", At(BOTTOM_RIGHT, {8, -4}, {44, 44}), Icon("tickGreen"));
+    Label(root, "Name", AlongTop(11, 34, 112, 16), "", BODY.Left().OneLine());
+    Label(root, "Desc", AlongTop(43, 50, 112, 16), "", BODY.Sized(22).In(Rgb(0xB4560E)).Left());
+}
+
+}  // namespace
+
+void Layout(MenuAchievements& menu) {
+    menu.RequiresBanner = true;
+    const PageFrame page = Page(menu, "STATISTICS", Icon("statistics"), TEAL);
+    menu.backButton = page.backButton;
+    AddStatistics(menu, page.body);
+
+    Label(page.body, "", AlongTop(BOARD_HEIGHT + 2, HEADING_HEIGHT, 20), "ACHIEVEMENTS", HEADING.Sized(30).Left());
+    menu.scrollRect = List(page.body, "scrollRect", footer::Above(BOARD_HEIGHT + HEADING_HEIGHT), 6);
+    menu.achievementContainer = menu.scrollRect->content;
+    menu.achievementPanelPrefab = Template("Achievement", AlongTop(0, ROW_HEIGHT), BuildRow);
+
+    menu.gameServicesIcon = Icon("leaderboard");
+    menu.nativeAchievementsButton =
+        TextButton(page.body, "nativeAchievementsButton", footer::Left(), "RANKINGS", PURPLE, menu.gameServicesIcon);
+    menu.nativeAchievementsButtonIcon = IconOf(*menu.nativeAchievementsButton);
+    menu.charactersButton =
+        TextButton(page.body, "charactersButton", footer::Right(), "COSTUMES", BLUE, Icon("costumes"));
+}
+
+}  // namespace tibba
