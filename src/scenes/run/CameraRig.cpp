@@ -1,6 +1,5 @@
 #include "scenes/run/CameraRig.h"
 
-#include "core/AudioManager.h"
 #include "core/CameraManager.h"
 #include "core/GameData.h"
 #include "run/csSmoothFollow.h"
@@ -90,7 +89,6 @@ Animator& BuildCameraRig() {
 
     GameObject& camera = GameObject::Create("MainCamera", &rig.transform());
     CameraManager::Instance().MainCamera = camera.AddComponent<Camera>();
-    AudioManager::Instance().cameraAudioSource = camera.AddComponent<AudioSource>();
     return rig.AddComponent<Animator>(CameraController());
 }
 

@@ -128,24 +128,10 @@ GameCoinManager& BuildCoins() {
     return coins;
 }
 
-std::vector<Template> TemplatesOf(const MonthlyUpdateContainer& art) {
-    const auto& [pile, fish, dinosaur, carrier, saucer, cars, cabs, boards] = art.Obstacles;
-    const auto& [invincibility, magnet, multiplier, timer, sprint, token, picture, collectable] = art.PickupTemplates;
-    std::vector<Template> all = boards;
-    all.insert(all.end(), {pile, fish, dinosaur, carrier, saucer, cars});
-    all.insert(all.end(), {invincibility, magnet, multiplier, timer, sprint, token, collectable});
-    for (const TTArtSet& set : art.ArtSets) {
-        all.insert(all.end(), set.StraightTiles.begin(), set.StraightTiles.end());
-        all.insert(all.end(), {set.CornerLeft, set.CornerRight, set.Junction, set.Crossroad, set.BrokenHalfTile,
-                               set.BrokenHalfTileLeft, set.TransitionTile});
-    }
-    return all;
-}
-
 /// Hands everything that a run can show to the renderer now, so that no frame of a run has to wait for it.
 void Preload(const MonthlyUpdateContainer& art, const GamePlayer& hero, const ChavManager& robots,
              const GameCoinManager& coins) {
-    std::vector<Template> templates = TemplatesOf(art);
+    std::vector<Template> templates = RunTemplatesOf(art);
     templates.insert(templates.end(), robots.ChavTemplates.begin(), robots.ChavTemplates.end());
     templates.insert(templates.end(),
                      {hero.ShadowTemplate, hero.WingTemplate, hero.WingOrangeTemplate, hero.ShieldTemplate,

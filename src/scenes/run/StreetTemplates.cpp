@@ -118,4 +118,18 @@ void FillMonthlyArt(MonthlyUpdateContainer& art) {
     FillPickupTemplates(art.PickupTemplates, name);
 }
 
+std::vector<Template> RunTemplatesOf(const MonthlyUpdateContainer& art) {
+    const auto& [pile, fish, dinosaur, carrier, saucer, cars, cabs, boards] = art.Obstacles;
+    const auto& [invincibility, magnet, multiplier, timer, sprint, token, picture, collectable] = art.PickupTemplates;
+    std::vector<Template> all = boards;
+    all.insert(all.end(), {pile, fish, dinosaur, carrier, saucer, cars});
+    all.insert(all.end(), {invincibility, magnet, multiplier, timer, sprint, token, collectable});
+    for (const TTArtSet& set : art.ArtSets) {
+        all.insert(all.end(), set.StraightTiles.begin(), set.StraightTiles.end());
+        all.insert(all.end(), {set.CornerLeft, set.CornerRight, set.Junction, set.Crossroad, set.BrokenHalfTile,
+                               set.BrokenHalfTileLeft, set.TransitionTile});
+    }
+    return all;
+}
+
 }  // namespace tibba
