@@ -8,7 +8,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 import kit
 from cities import skyline
-from cities.street import StreetBuilder
+from cities.street import StreetBuilder, add_billboard, add_crates
 from cities.template import Library
 
 CITIES = ("Russia", "Paris", "Mexico", "London", "Brazil", "Miami", "Turkey", "Australia", "Tokyo", "Halloween", "India", "Xmas")
@@ -33,9 +33,9 @@ def add_city(name):
     add_atmosphere(city.atmosphere)
     add_skyline(city)
     avenue = StreetBuilder("A_", city.avenue, library)
-    avenue.add_pieces(with_crates=False)
+    avenue.add_pieces(add_billboard)
     avenue.add_start_tile(city.workshop)
-    StreetBuilder("B_", city.outskirts, library).add_pieces(with_crates=True)
+    StreetBuilder("B_", city.outskirts, library).add_pieces(add_crates)
     return city
 
 

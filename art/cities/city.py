@@ -1,9 +1,11 @@
 """What describes a city. Each file of `themes` makes one `City`."""
 
 from dataclasses import dataclass
-from typing import Optional, Sequence
+from typing import Callable, Optional, Sequence
 
 from kit import Mesh
+
+from .forms import arch
 
 
 @dataclass
@@ -12,7 +14,7 @@ class Atmosphere:
     horizon: str
     sun: str = "#5c5442"
     sky: str = "#d2d4e0"
-    ground: str = "#b4a8ac"
+    ground: str = "#c4b6b8"
     towards_sun: tuple = (-0.55, 0.65, -0.5)  # east, up, north
 
 
@@ -45,6 +47,7 @@ class Workshop:
     trim: str
     roof: Mesh  # as for a house
     ornament: Mesh  # stands on either side of the doors
+    window: Callable = arch  # makes an outline from a width and a height
 
 
 @dataclass

@@ -6,7 +6,7 @@ from math import cos, pi, sin
 import bpy
 from mathutils import Vector
 
-from kit import GLASS, GLOW, LIT, Mesh, join, shade, with_alpha
+from kit import GLASS, GLOW, LIT, Mesh, join, mix, rgba, shade, with_alpha
 from kit.shapes import box, circle, cylinder, ellipsoid, lathe, loft, polygon, slab, star, tube
 from props.parts import decal
 
@@ -84,7 +84,7 @@ def arch(width, height, steps=5):
     """A round-headed outline."""
     half = width / 2
     head = [(half * cos(pi * i / steps), height - half + half * sin(pi * i / steps)) for i in range(steps + 1)]
-    return [(-half, 0), (half, 0), *head]
+    return [(half, 0), *head, (-half, 0)]
 
 
 def ogee(width, height):
@@ -155,10 +155,13 @@ def ridge(width, depth, height, colour, inset=0):
     return loft([eaves, [(x - inset * (1 if x > 0 else -1), y * 0.01, height) for x, y, _ in eaves]], colour, caps=False)
 
 
-def archway(width, height, opening, depth, colour):
+def archway(width, height, opening, depth, colour, trim):
     """A wall pierced by `opening`, an outline that starts at its bottom right and ends at its bottom left."""
     outline = [(-width / 2, 0), *reversed(opening), (width / 2, 0), (width / 2, height), (-width / 2, height)]
-    return slab(outline, depth, colour).shaded(0.82)
+    wall = slab(outline, depth, colour).shaded(0.82)
+    surround = stroke([(x * 1.06, z * 1.02) for x, z in opening], 0.06, trim)
+    quoins = (panel(0.1 + 0.05 * (i % 2), 0.07, mix(colour, trim, 0.45)).move(width / 2 - 0.08, z=0.14 * i) for i in range(int(height / 0.14)))
+    return wall + layered(fine(quoins).mirror(), surround).move(y=-depth / 2)
 
 
 def text(words, height, colour, max_width=None):
@@ -197,8 +200,9 @@ def shadow(mesh, z=0.001):
 
 
 def foliage(mesh, colour):
-    """Dark underneath and sunlit on top."""
-    return mesh.gradient(shade(colour, 0.72), shade(colour, 1.18))
+    """Rich underneath and sunlit on top."""
+    richer = [0.95 * channel**1.7 for channel in rgba(colour)[:3]]
+    return mesh.gradient(richer, mix(shade(colour, 1.12), "#fff8d0", 0.15))
 
 
 def rosette(colours):

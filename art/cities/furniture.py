@@ -1,6 +1,6 @@
 """What stands on the pavements of more than one city."""
 
-from kit import GLOW, join, shade
+from kit import GLOW, join, mix, shade
 from kit.shapes import circle, cone, slab
 from props.parts import decal, row, wheel
 
@@ -48,7 +48,9 @@ def bench(colour, legs="#2d3047"):
 
 def parasol(colours, height=0.3, radius=0.14):
     canopy = gored([(radius, -0.018), (radius, 0), (0, radius * 0.5)], colours)
-    return post(0.006, height, "#f4ead8", 3) + (canopy + fine(cone(radius, 0.01, shade(colours[0], 0.7), 8, False).inside_out())).move(z=height)
+    distant = cone(radius, radius * 0.6, mix(*colours[:2], 0.4), 5, caps=False)
+    underside = cone(radius, radius * 0.45, shade(colours[0], 0.8), 8, caps=False).inside_out()
+    return post(0.006, height, "#f4ead8", 3) + (fine(canopy, underside) + coarse(distant)).move(z=height)
 
 
 def cafe_table(colours):

@@ -49,7 +49,7 @@ def billboard():
     """The hoarding with its own poster, and the screen that may cover the poster."""
     bolt = decal([(0.02, 0.13), (-0.08, -0.02), (-0.01, -0.02), (-0.03, -0.13), (0.08, 0.03), (0.01, 0.03)], "#ffe14a")
     poster = layered(panel(0.48, 0.3, WHITE).gradient("#12a5a0", "#5fe0d0").move(z=-0.15), row(bolt, 3, 0.14)).using(GLOW)
-    hoarding = block(0.53, 0.03, 0.35, WHITE, "").move(z=-0.175) + poster.move(y=-0.015) + post(0.016, 1, FRAME).move(0.1, z=-1.17)
+    hoarding = block(0.53, 0.03, 0.35, WHITE, "").move(z=-0.175) + poster.move(y=-0.015) + post(0.016, 0.97, FRAME).move(0.1, z=-1.14)
     return hoarding, screen(0.48, 0.3).move(y=-0.015 - 3 * GAP)
 
 

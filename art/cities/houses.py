@@ -7,7 +7,7 @@ from kit import GLOW, Mesh, join, mix, shade
 from kit.shapes import circle, cone, polygon, slab
 from props.parts import decal, row
 
-from .detail import fine, simplified
+from .detail import coarse, fine, simplified
 from .forms import (GAP, arch, bead, block, glowing, layered, ledge, onion, panel, post, rect, ribbon, ridge, spread, stroke,
                     symmetric, tapered, text, turned)
 
@@ -25,19 +25,24 @@ def house(wall, trim, floors, window, front, roof, storey=Mesh(), extra=Mesh(), 
     upper = block(WIDTH, DEPTH, floors * STOREY, wall, "-z +z").shaded(0.92, 1.04).move(z=GROUND_FLOOR)
     walls = (lower + upper if floors else lower).move(y=DEPTH / 2)
     course = fine(ledge(WIDTH + 0.02, 0.025, 0.025, trim).move(z=GROUND_FLOOR))
-    distant = simplified(window)
-    flanks = row(distant, 2, 0.44).move(y=-WIDTH / 2).rotate(z=90).move(y=DEPTH / 2).mirror()
-    floor = row(window, bays, 0.93 / bays) + flanks
+    floor = row(window, bays, 0.93 / bays)
     floors_above = join(floor.move(z=z + 0.06) + storey.move(z=z) for z in (GROUND_FLOOR + STOREY * i for i in range(floors)))
-    rear = row(distant, 2, 0.44).rotate(z=180).move(y=DEPTH, z=height - 0.26)
-    return walls + course + floors_above + rear + front + roof.move(z=height) + extra
+    # Neighbours hide all but the top floor of the other walls.
+    flanks = window.rotate(z=90).move(WIDTH / 2, 0.22).mirror()
+    rear = row(simplified(window), 2, 0.44).rotate(z=180).move(y=DEPTH)
+    return walls + course + floors_above + (flanks + rear).move(z=height - 0.24) + front + roof.move(z=height) + extra
 
 
 # Windows
 
 
 def pane(outline, glass):
-    return decal(outline, glass[0]).gradient(*glass).using(GLOW)
+    shaped = glowing(decal(outline, glass[0]).gradient(*glass))
+    if len(outline) == 4:
+        return shaped
+    low, high = shaped.bounds()
+    squared = panel(high.x - low.x, (high.z - low.z) * 0.9, glass[0]).gradient(*glass).move(z=low.z)
+    return fine(shaped) + coarse(glowing(squared))
 
 
 def window(frame, glass=DAYLIGHT, shape=rect, width=0.15, height=0.19, shutters=None, hood=False, flowers=None):
@@ -46,7 +51,7 @@ def window(frame, glass=DAYLIGHT, shape=rect, width=0.15, height=0.19, shutters=
     parts = [layered(fine(surround), pane(shape(width, height), glass), fine(bars)),
              fine(_shelf(width + 0.06, 0.03, 0.018, frame).move(z=-0.006))]
     if hood:
-        parts.append(fine(ledge(width + 0.07, 0.035, 0.02, frame).move(z=height + 0.022)))
+        parts.append(fine(_shelf(width + 0.07, 0.035, 0.014, frame).move(z=height + 0.04)))
     if shutters:
         parts.append(fine(panel(0.06, height, shutters).two_sided().move(x=0.03).rotate(z=-32).move(x=width / 2 + 0.012).mirror()))
     if flowers:
@@ -67,7 +72,7 @@ def _shelf(width, depth, height, colour):
 
 def door(colour, frame, shape=arch, width=0.17, height=0.29):
     leaf = decal(shape(width, height), colour).shaded(0.8, 1.1)
-    return layered(decal(shape(width + 0.06, height + 0.03), frame), leaf) + fine(ledge(width + 0.08, 0.07, 0.04, frame).move(z=0.025))
+    return layered(fine(decal(shape(width + 0.06, height + 0.03), frame)), leaf) + fine(ledge(width + 0.08, 0.07, 0.04, frame).move(z=0.025))
 
 
 def shop(colour, glass=DAYLIGHT, trim="#fff4dc"):
@@ -85,7 +90,7 @@ def doorway(colour, frame, side_window, shape=arch):
 
 def arcade(colour, inside, shape=arch, count=3):
     width = 0.68 / count
-    opening = layered(decal(shape(width + 0.05, 0.39), colour), pane(shape(width, 0.36), inside))
+    opening = layered(fine(decal(shape(width + 0.05, 0.39), colour)), pane(shape(width, 0.36), inside))
     return row(opening, count, 0.94 / count) + fine(row(ledge(0.04, 0.04, 0.26, colour).move(z=0.13), count + 1, 0.94 / count))
 
 
@@ -94,9 +99,10 @@ def awning(colours, width=0.86, reach=0.2, stripes=7):
     top, hem, half = 0.46, 0.34, width / stripes / 2
     cloth = polygon([(-half, -reach, hem), (half, -reach, hem), (half, 0, top), (-half, 0, top)])
     scallop = decal([(-half, 0), (-half * 0.6, -0.04), (half * 0.6, -0.04), (half, 0)], colours[0]).move(y=-reach, z=hem)
-    striped = join((cloth + fine(scallop)).paint(colours[i % len(colours)]).move(x) for i, x in enumerate(spread(stripes, width)))
+    striped = join((cloth + scallop).paint(colours[i % len(colours)]).move(x) for i, x in enumerate(spread(stripes, width)))
     cheek = polygon([(0, 0, hem - 0.025), (0, 0, top), (0, -reach, hem), (0, -reach, hem - 0.025)], colours[0])
-    return striped + cheek.two_sided().move(width / 2).mirror()
+    distant = polygon([(-width / 2, -reach, hem), (width / 2, -reach, hem), (width / 2, 0, top), (-width / 2, 0, top)], mix(*colours[:2], 0.4))
+    return fine(striped) + coarse(distant) + cheek.two_sided().move(width / 2).mirror()
 
 
 def hanging_sign(face, colour, outline=None, z=0.58, x=0.46):
@@ -128,7 +134,7 @@ def balcony(floor, rail, width=0.9, reach=0.09):
     def fence(length, bars):
         return (panel(length, 0.013, rail).move(z=0.08) + row(panel(0.009, 0.08, rail), bars, length / bars)).two_sided()
     ends = fence(reach, 2).rotate(z=90).move(width / 2, -reach / 2).mirror()
-    return (ledge(width, reach, 0.022, floor) + fine(fence(width, round(width * 7)).move(y=-reach), ends)).move(z=0.03)
+    return (ledge(width, reach, 0.022, floor) + fine(fence(width, round(width * 5)).move(y=-reach), ends)).move(z=0.03)
 
 
 def pilasters(colour, count=4):
@@ -136,10 +142,9 @@ def pilasters(colour, count=4):
 
 
 def timbers(colour):
-    frame = row(panel(0.035, STOREY, colour), 3, 0.48) + panel(WIDTH, 0.03, colour)
-    brace = stroke([(0.03, 0.02), (0.11, STOREY)], 0.025, colour).mirror()
-    flank = (row(panel(0.035, STOREY, colour), 3, 0.43) + panel(DEPTH, 0.03, colour)).move(y=-WIDTH / 2 - GAP / 2)
-    return fine((frame + brace).move(y=-GAP / 2), flank.rotate(z=90).move(y=DEPTH / 2).mirror()) + ledge(WIDTH + 0.03, 0.045, 0.03, colour)
+    frame = row(panel(0.035, STOREY, colour), 3, 0.48).move(y=-GAP / 2)
+    flank = (row(panel(0.035, STOREY, colour), 2, 0.42) + panel(0.46, 0.03, colour)).move(y=-WIDTH / 2 - GAP / 2)
+    return fine(frame, flank.rotate(z=90).move(y=0.225).mirror(), _shelf(WIDTH + 0.03, 0.045, 0.03, colour).move(z=0.03))
 
 
 def oriel(wall, trim, glass=DAYLIGHT, shape=rect, width=0.42, reach=0.15):
@@ -193,6 +198,12 @@ def chimney(colour, pots="#d9784a", height=0.4):
     return (stack + fine(row(post(0.02, 0.06, pots), 3, 0.075).rotate(z=90).move(z=height))).move(0.43, 0.24)
 
 
+def bulb(radius, height, colour):
+    """A small onion dome."""
+    profile = onion(radius, height)
+    return fine(turned([*profile[:2], *profile[3:]], colour, 6)) + coarse(turned([profile[0], profile[2], profile[-1]], colour, 4))
+
+
 def cupola(drum, cap, radius=0.14, height=0.16, finial="#ffcf3f"):
     """A drum under an onion dome, whose colour or whole mesh is `cap`."""
     dome = cap if isinstance(cap, Mesh) else turned(onion(radius, radius * 2.3), cap).shaded(0.85, 1.15)
@@ -202,16 +213,15 @@ def cupola(drum, cap, radius=0.14, height=0.16, finial="#ffcf3f"):
 
 def pavilion(colour, cap, radius=0.15, height=0.2):
     """A dome on four columns."""
-    columns = post(radius * 0.11, height, colour).move(radius * 0.62, radius * 0.62).around(4)
+    columns = post(radius * 0.13, height, colour, 3).move(radius * 0.62, radius * 0.62).around(4)
     eaves = tapered([(0, 0.01), (radius * 1.15, 0), (radius * 0.6, radius * 0.25)], colour)
-    return columns + (eaves + turned(onion(radius * 0.85, radius * 1.6), cap, 6).move(z=radius * 0.2)).move(z=height)
+    return columns + (eaves + bulb(radius * 0.85, radius * 1.6, cap).move(z=radius * 0.2)).move(z=height)
 
 
 def swept_roof(half_width, height, colour, under):
     """Square, with wide eaves that turn up at the corners."""
     def ring(size, z, lift):
-        side = [(-size, -size, z + lift), (-size * 0.55, -size * 0.94, z), (size * 0.55, -size * 0.94, z), (size, -size, z + lift)]
-        return side
+        return [(-size, -size, z + lift), (-size * 0.55, -size * 0.94, z), (size * 0.55, -size * 0.94, z), (size, -size, z + lift)]
     eaves, waist, top = ring(half_width, 0, height * 0.28), ring(half_width * 0.55, height * 0.42, 0), ring(half_width * 0.08, height, 0)
     slope = join(ribbon(list(zip(upper, lower)), colour) for lower, upper in ((eaves, waist), (waist, top))).shaded(0.85, 1.2)
     soffit = ribbon(list(zip(eaves, ring(half_width * 0.4, -height * 0.1, 0))), under)

@@ -4,10 +4,10 @@ from math import cos, sin
 from random import Random
 
 from kit import join, mix, shade
-from kit.shapes import cone, tube
+from kit.shapes import cone, polygon, tube
 
 from .detail import coarse, fine
-from .forms import KERB, ball, bead, foliage, pool, post, ribbon, rod, shadow, turned
+from .forms import KERB, ball, bead, foliage, glowing, pool, post, ribbon, rod, shadow, turned
 
 BARK = "#7a5238"
 
@@ -25,8 +25,8 @@ def fir(colour, snow=None, height=0.7, radius=0.19, baubles=()):
     tiers = [(radius * (1 - 0.24 * i), height * (0.12 + 0.24 * i)) for i in range(3)]
     boughs = (turned([(size, z), (size * 0.62, z + height * 0.16), (0, z + height * 0.4)], colour, 7)
               .paint(lambda p, z=z: mix(colour, tip, (p.z - z) / (height * 0.4) * 1.5 - 0.45)).rotate(z=90 * z / height) for size, z in tiers)
-    hung = (bead(radius * 0.13, baubles[(i + j) % len(baubles)]).using("Glow").move(size * 0.9, z=z + height * 0.03).rotate(z=90 * j + 40 * i)
-            for i, (size, z) in enumerate(tiers if baubles else ()) for j in range(4))
+    hung = (glowing(bead(radius * 0.13, baubles[(i + j) % len(baubles)])).move(size * 0.9, z=z + height * 0.03).rotate(z=120 * j + 50 * i)
+            for i, (size, z) in enumerate(tiers if baubles else ()) for j in range(3))
     distant = cone(radius, height * 0.88, colour, 5, caps=False).gradient(colour, mix(colour, tip, 0.7)).move(z=height * 0.12)
     return fine(post(radius * 0.16, height * 0.15, BARK), boughs, hung) + coarse(distant)
 
@@ -39,7 +39,8 @@ def palm(colour="#2fae55", height=1.12):
     crown = frond.around(6) + frond.scale(0.75).rotate(x=32, z=30).around(3)
     trunk = tube([(0, 0, 0), (0.012, 0.03, height * 0.4), (0, 0, height)], [0.032, 0.021, 0.016], "#b58a5a", 4, caps=False).shaded(0.8, 1.1)
     nuts = fine(bead(0.028, "#6b4626").move(0.025, z=-0.025).around(3))
-    return trunk + (crown.two_sided() + nuts).move(z=height) + shadow(frond.around(6).scale(1.3), 0.001 - KERB)
+    distant = polygon([(0, 0, 0), (0.07, 0.22, 0.11), (0, 0.44, -0.08), (-0.07, 0.22, 0.05)], colour).around(6)
+    return trunk + (fine(crown.two_sided()) + coarse(distant.two_sided()) + nuts).move(z=height) + shadow(frond.around(6).scale(1.3), 0.001 - KERB)
 
 
 def cypress(colour, height=0.75):
@@ -49,7 +50,8 @@ def cypress(colour, height=0.75):
 def bush(colour, flowers=None, radius=0.1):
     blooms = (bead(radius * 0.22, flowers).move(radius * 0.8 * cos(i * 2.4), radius * 0.8 * sin(i * 2.4), radius * (0.95 + 0.09 * i))
               for i in range(5 if flowers else 0))
-    return foliage(ball(radius, colour, 6, 3), colour).move(z=radius * 0.7) + fine(blooms)
+    leaves = fine(foliage(ball(radius, colour, 6, 3), colour)) + coarse(bead(radius * 1.1, colour))
+    return leaves.move(z=radius * 0.7) + fine(blooms)
 
 
 def potted(plant, pot="#c8663c"):

@@ -36,7 +36,7 @@ def clouds(light="#ffffff", dark="#d5e6fa"):
     puffs = ((-0.75, 0.3), (-0.3, 0.52), (0.28, 0.42), (0.72, 0.26))
     outlines = ([(x + a, max(0, size * 0.45 + b)) for a, b in circle(size, 12)] for x, size in puffs)
     cloud = glowing(decal(outline, light) for outline in outlines).gradient(dark, light)
-    places = ((-9.5, 12, 1.15), (10, 14, 0.95), (8.5, 8, 0.7), (-15, 6.5, 0.9), (24, 10, 1.4), (-33, 14, 1.5), (40, 7, 1.2), (-3, 20, 1.2))
+    places = ((-9.5, 12, 1.15), (10, 14, 0.95), (8.5, 8, 0.7), (-15, 6.5, 0.9), (24, 10, 1.4), (-33, 14, 1.5))
     return join(in_sky(cloud.scale(size, x=(-1) ** i), bearing, elevation) for i, (bearing, elevation, size) in enumerate(places))
 
 
@@ -64,7 +64,7 @@ def mountain(radius, height, rock, cap=None, crater=0.0):
 
 
 def balloon(colours):
-    envelope = gored([(0.1, 0.2), (0.36, 0.52), (0.45, 0.8), (0.33, 1.08), (0, 1.2)], colours, 12)
+    envelope = gored([(0.1, 0.2), (0.36, 0.52), (0.45, 0.8), (0.33, 1.08), (0, 1.2)], colours, 10)
     return envelope + block(0.15, 0.15, 0.12, "#8a5530")
 
 

@@ -1,6 +1,6 @@
 """What hangs across the street, clear of the highest jump."""
 
-from kit import GLOW, join, shade
+from kit import GLOW, Mesh, join, shade
 from kit.shapes import circle, slab
 from props.parts import decal
 
@@ -29,7 +29,7 @@ def strung(things, count, **cord_style):
 def bunting(flags, count=12):
     """Flat `flags`, bright against the sky, with their shadows on the road."""
     shade_below = shadow(_along([_outline_of(flag) for flag in flags], count).deform(lambda p: (p.x * 0.6, (p.z - HEIGHT) * 1.5, 0)))
-    return strung([glowing(flag + _outline_of(flag).inside_out()) for flag in flags], count) + shade_below
+    return strung([glowing(flag, fine(_outline_of(flag).inside_out().move(y=GAP / 2))) for flag in flags], count) + shade_below
 
 
 def pennants(colours):
@@ -37,10 +37,10 @@ def pennants(colours):
 
 
 def fairy_lights(colours):
-    bulbs = [bead((0.017, 0.017, 0.024), colour).using(GLOW).move(z=-0.02) for colour in colours]
-    dots = [decal(circle(0.02, 4), colour).using(GLOW).move(z=-0.02) for colour in colours]
-    return strung([fine(bulb, halo(0.055, colour, 0.6, 6).move(y=-0.02, z=-0.02)) + coarse(dot)
-                   for bulb, dot, colour in zip(bulbs, dots, colours)], 12)
+    def bulb(colour):
+        glass = decal([(0, -0.026), (0.018, 0), (0, 0.02), (-0.018, 0)], colour)
+        return glowing(glass, fine(halo(0.055, colour, 0.6, 6).move(y=-GAP))).move(z=-0.02)
+    return strung([bulb(colour) for colour in colours], 12)
 
 
 def name_board(words, ink, colour, width=0.9, height=0.2):
@@ -65,4 +65,4 @@ def _along(things, count):
 
 def _outline_of(flag):
     """A flag's first face is its whole shape."""
-    return type(flag)(flag.vertices, flag.faces[:1])
+    return Mesh(flag.vertices, flag.faces[:1])

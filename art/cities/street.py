@@ -35,13 +35,12 @@ class StreetBuilder:
         top = max(district.pavement.vertices, key=lambda vertex: (vertex.position.z > KERB / 2, vertex.position.x))
         self._corner_pad = block(PAVEMENT, PAVEMENT, KERB + 0.004, top.colour).move(z=-0.004)
 
-    def add_pieces(self, with_crates):
+    def add_pieces(self, add_feature):
+        """`add_feature` finishes the third straight."""
         self._straight("Straight1").place(self._district.emblem, y=1.2)
-        self._add_billboard(self._straight("Straight2"))
-        third = self._straight("Straight3")
-        if with_crates:
-            _add_crates(third)
-        self._straight("Transition", spans=()).place(self._district.gate, y=-2.5)
+        self._straight("Straight2")
+        add_feature(self._straight("Straight3"))
+        self._straight("Transition", has_span=False).place(prelit(self._district.gate), y=-2.8)
         self._ledge("LedgeLeft", -1)
         self._ledge("LedgeRight", 1)
         self._crossing("Crossroad", (SOUTH, NORTH, WEST, EAST))
@@ -59,6 +58,7 @@ class StreetBuilder:
             self._stand(tile, next(self._furniture), side, 2.3)
         tile.place(self._district.emblem, y=0.3, turn=180)
         tile.place(prelit(workshop.building(style)), y=WORKSHOP_Y, turn=180)
+        tile.place(self._district.spans[0], y=WORKSHOP_Y + 0.08, z=-0.24, turn=180)
         door = prelit(workshop.door())
         for name, side in (("LeftDoor", 1), ("RightDoor", -1)):
             kit.add_object(name, door.scale(x=-side, y=-1), tile.root, (side * workshop.DOOR_WIDTH, WORKSHOP_Y, 0), keep=1)
@@ -66,11 +66,11 @@ class StreetBuilder:
 
     # Pieces
 
-    def _straight(self, name, spans=(-1.5, 1.5)):
+    def _straight(self, name, has_span=True):
         piece = self._roadside(name)
         self._road(piece, -_HALF_CELL, _HALF_CELL)
-        for y in spans:
-            piece.place(next(self._spans), y=y)
+        if has_span:
+            piece.place(next(self._spans), y=-1)
         return piece
 
     def _ledge(self, name, safe_side):
@@ -126,11 +126,6 @@ class StreetBuilder:
                 self._stand(piece, self._district.lamp, side, 1.3, heading)
                 self._stand(piece, next(self._furniture), side, 2.3, heading)
 
-    def _add_billboard(self, piece):
-        hoarding, screen = hazards.billboard()
-        board = kit.add_object("Billboard", hoarding, piece.root, (0.5, 0.4, 1.17), keep=1)
-        kit.add_object("VideoPlayer", screen, board)
-
     # Runs of parts, from `start` to `end` along the street
 
     def _road(self, piece, start, end, heading=0):
@@ -182,7 +177,13 @@ def _half_width(part):
     return max(abs(point.x) for point in solid if point.z < CLEAR_HEIGHT)
 
 
-def _add_crates(piece):
+def add_billboard(piece):
+    hoarding, screen = hazards.billboard()
+    board = kit.add_object("Billboard", hoarding, piece.root, (0.58, 0, 1.14), keep=1)
+    kit.add_object("VideoPlayer", screen, board)
+
+
+def add_crates(piece):
     piece.place(hazards.crates())
     reach = hazards.CRATES["depth"] / 2 / CELL
     kit.add_empty("CollisionArea", piece.root, keep=1, lengthStart=0.5 - reach, lengthEnd=0.5 + reach,

@@ -8,9 +8,6 @@ import kit
 
 from .detail import ALWAYS, FAR, NEAR, layer
 
-# Parts within one square of this size change their level of detail together.
-_DETAIL_SQUARE = 2
-
 
 class Library:
     """The parts of one file, split by level of detail."""
@@ -29,19 +26,10 @@ class Template:
     def __init__(self, name, library):
         self.root = kit.add_empty(name, merge=1)
         self._library = library
-        self._groups = {}
 
     def place(self, part, x=0, y=0, z=0, turn=0, scale=1, heading=0):
         """Turns the part by `turn` and moves it; then turns all that by `heading` about the centre of the cell."""
         at = Matrix.Rotation(radians(heading), 3, "Z") @ Vector((x, y, z))
         for level, data in self._library.layers(part).items():
-            parent = self._group(level, at)
-            kit.add_object("P", data, parent, at - parent.location, (0, 0, (turn + heading) % 360), scale)
-
-    def _group(self, level, at):
-        if level == ALWAYS:
-            return self.root
-        key = (level, *(round(value / _DETAIL_SQUARE) * _DETAIL_SQUARE for value in (at.x * 0.8, at.y * 0.99)))
-        if key not in self._groups:
-            self._groups[key] = kit.add_empty("Detail", self.root, at=(*key[1:], 0), lod=level)
-        return self._groups[key]
+            properties = {} if level == ALWAYS else {"lod": level}
+            kit.add_object("Part", data, self.root, at, (0, 0, (turn + heading) % 360), scale, **properties)

@@ -8,8 +8,8 @@ from props.parts import decal, disc, row
 
 from .. import furniture, houses, paving, plants, skyline, spans
 from ..city import Atmosphere, City, District, Open, Workshop
-from ..detail import fine, simplified
-from ..forms import ball, block, foliage, glowing, gored, laid, layered, panel, post, ribbon, stroke, symmetric, turned
+from ..detail import coarse, fine, simplified
+from ..forms import ball, block, foliage, glowing, gored, laid, layered, panel, post, rect, ribbon, rosette, stroke, symmetric, turned
 
 GREEN, YELLOW, BLUE, PINK, ORANGE, PURPLE, WHITE = "#12a850", "#ffdc22", "#1f6fe0", "#ff4f9a", "#ff8a2a", "#9a4fe0", "#fffaf0"
 CARNIVAL = (PINK, YELLOW, "#22ccd4", ORANGE, PURPLE, "#7fe03c")
@@ -24,7 +24,7 @@ def flag(width):
 def plumes(radius, count, sweep):
     """A fan of carnival feathers."""
     outline = symmetric([(0, 0), (0.13, 0.62), (0.09, 0.88), (0, 1)])
-    feathers = (decal(outline, CARNIVAL[i % 6]).shaded(0.8, 1.1).scale(radius).rotate(y=sweep * (i / (count - 1) - 0.5)).move(y=0.003 * (i % 2))
+    feathers = (decal(outline, CARNIVAL[i % 6]).shaded(0.8, 1.1).scale(radius).rotate(y=sweep * (i / (count - 1) - 0.5)).move(y=0.002 * i)
                 for i in range(count))
     return glowing(feathers, disc(radius * 0.2, YELLOW, 8).move(y=-0.006)).two_sided()
 
@@ -46,10 +46,10 @@ def stacked_house(colours, front):
 
 def waves():
     """Bands of dark stone that snake along a pale promenade."""
-    def band(x):
-        sway = [(0.05 * sin(tau * i / 8), paving.STRETCH * (i / 16 - 0.5)) for i in range(17)]
-        return ribbon([[(x + dx + edge, y, paving.PAINT - 0.0005) for edge in (-0.045, 0.045)] for dx, y in sway], "#5f6884")
-    return paving.plain("#e9e2d4", 0.92) + join(band(x) for x in (-0.3, -0.1, 0.1, 0.3))
+    def band(x, steps):
+        sway = [(0.05 * sin(2 * tau * i / steps), paving.STRETCH * (i / steps - 0.5)) for i in range(steps + 1)]
+        return ribbon([[(x + dx + edge, y, paving.PAINT - 0.0005) for edge in (-0.045, 0.045)] for dx, y in sway], "#7c84a0")
+    return paving.plain("#d4d0cc", 0.92) + join(fine(band(x, 28)) + coarse(band(x, 8)) for x in (-0.3, -0.1, 0.1, 0.3))
 
 
 def peak(radius, height):
@@ -60,7 +60,7 @@ def peak(radius, height):
 def statue_on_its_mountain():
     robe = symmetric([(0.17, 0), (0.12, 0.72), (0.42, 0.8), (0.62, 0.88), (0.62, 0.95), (0.06, 1), (0, 1)])
     figure = slab(robe, 0.1, WHITE) + disc(0.095, WHITE).move(y=-0.06, z=1.07) + block(0.42, 0.3, 0.14, "#d8d4cc").move(z=-0.12)
-    return peak(1.7, 2.65) + glowing(figure.shaded(0.86)).scale(1.3).move(y=-0.2, z=2.65) + peak(1.6, 1.9).move(-2, 0.5) + peak(1.3, 2.2).move(2.3, 0.5)
+    return peak(1.7, 2.5) + glowing(figure.shaded(0.86)).scale(1.3).move(y=-0.2, z=2.5) + peak(1.6, 1.9).move(-2, 0.5) + peak(1.3, 2.2).move(2.3, 0.5)
 
 
 def sugar_loaf():
@@ -74,17 +74,17 @@ def describe():
     drum = gored([(0.045, 0), (0.065, 0.17)], (GREEN, YELLOW)) + turned([(0.068, 0.16), (0.068, 0.18), (0, 0.18)], WHITE)
     fruit = furniture.cart(YELLOW, (GREEN, YELLOW), (ORANGE, "#7fe03c", PINK))
     flags = spans.bunting([flag(0.17).move(z=-0.058)], 7)
-    home = houses.doorway(BLUE, WHITE, houses.window(WHITE), houses.rect)
+    home = houses.doorway(BLUE, WHITE, houses.window(WHITE), rect)
 
     def bar(colour, sign):
         return houses.shop(colour) + houses.awning((colour, WHITE)) + sign
     gate = spans.gateway(gored([(0.06, 0.2 * i) for i in range(7)], (GREEN, YELLOW), 6, 40), spans.name_board("CARNAVAL", YELLOW, PURPLE)) + plumes(0.62, 11, 160).move(y=0.04, z=1.14)
     hillside = District(
         road=paving.stones(("#8c8ca4", "#9896ac", "#8484a0"), "#6c6c88", 6, 6, 0.2), markings=paving.flecks(CARNIVAL, 30, 0.009, sides=4),
-        pavement=paving.pavement("#f4e4c4", (GREEN, YELLOW)), lamp=lamp, furniture=(palm, drum + football().move(y=-0.16), fruit, palm.rotate(z=30)),
+        pavement=paving.pavement("#f4e4c4", (GREEN, YELLOW)), lamp=lamp, furniture=(palm, drum + football().move(y=-0.16), fruit, plants.potted(plants.bush(GREEN, PINK), BLUE)),
         houses=[stacked_house((YELLOW, GREEN, PINK), bar(GREEN, houses.name_sign("SAMBA", YELLOW, PINK))), stacked_house(("#22ccd4", ORANGE, YELLOW), home),
                 stacked_house((PINK, BLUE, "#7fe03c"), bar(ORANGE, houses.hanging_sign(flag(0.14), GREEN))), stacked_house((ORANGE, PURPLE, "#22ccd4"), home)],
-        spans=(flags, spans.pennants(CARNIVAL)), gate=gate, emblem=fine(laid(flag(0.56).scale(z=2.2))))
+        spans=(flags, spans.pennants(CARNIVAL)), gate=gate, emblem=rosette((GREEN, YELLOW, BLUE, WHITE)))
     shades = [furniture.parasol(colours, 0.3, 0.2) for colours in ((PINK, WHITE), (YELLOW, GREEN))]
     beach = Open(paving.water("#3fe0d4", "#149ce0", SAND), ((shades[0], 2, 1.05, 1.3), (shades[1], 3, 1.05, 1.3), (furniture.boat(WHITE, YELLOW), 1, 2.2, 2.6)))
     thatch = turned([(0.62, -0.02), (0.25, 0.2), (0, 0.4)], "#e0b060").shaded(0.8, 1.1).move(y=0.3)

@@ -37,11 +37,11 @@ def cobweb(radius):
 
 
 def crooked_house(wall, floors, glass, lean, turret):
-    window = houses.window(INK, glass, ogee, 0.15, 0.21, shutters="#3c2c54")
+    window = houses.window(INK, glass, ogee, 0.15, 0.21)
     roof = houses.gabled(wall, "#443068", INK, houses.pane(circle(0.07, 8), glass).move(y=-GAP, z=0.14), 0.6)
     spire = post(0.14, 0.45, wall, 6) + houses.pane(ogee(0.08, 0.16), glass).move(y=-0.125, z=0.2).around(6) + cone(0.2, 0.5, "#c8501c", 6).move(z=0.45)
     extra = spire.move(0.36, 0, 0.3 + 0.3 * floors) if turret else houses.hanging_sign(decal(BAT, INK).scale(0.075), ORANGE)
-    upright = houses.house(wall, INK, floors, window, houses.doorway(ORANGE, INK, window, ogee), roof, houses.timbers(INK), extra, bays=2)
+    upright = houses.house(wall, INK, floors, window, houses.doorway(ORANGE, INK, window, ogee), roof, extra=extra, bays=2)
     return upright.deform(lambda p: (p.x + lean * p.z * 0.5, p.y - abs(lean) * p.z, p.z))
 
 
@@ -73,8 +73,8 @@ def describe():
     leaves = paving.flecks((ORANGE, "#c8501c", "#e8b030"), 14, 0.014, sides=4)
     town = District(
         road=paving.stones(("#645488", "#6c5c94", "#5a4c80"), "#382c58", 6, 6, 0.3, gap=0.008), markings=leaves, pavement=paving.pavement("#8878a8", ("#a898c4", "#74649c")),
-        houses=[crooked_house("#8458b8", 2, houses.LAMPLIGHT, 0.1, False), crooked_house("#4c8c88", 1, houses.LAMPLIGHT, -0.12, True),
-                crooked_house("#b86848", 1, EERIE, 0.14, False), crooked_house("#6868b0", 2, EERIE, -0.07, True)],
+        houses=[crooked_house("#9c6cd4", 1, houses.LAMPLIGHT, 0.1, False), crooked_house("#58a8a0", 1, houses.LAMPLIGHT, -0.12, True),
+                crooked_house("#d07c50", 1, EERIE, 0.14, False), crooked_house("#7c7cd0", 2, EERIE, -0.07, True)],
         lamp=lamp, furniture=(stack, spook, lantern, cauldron), spans=(bats, webs), gate=gate("TRICK OR TREAT"),
         emblem=fine(laid(glowing(decal(BAT, ORANGE)).scale(0.28, z=2.2))))
     headstone = (slab(arch(0.15, 0.22), 0.04, STONE).shaded(0.7, 1.1) + fine(text("RIP", 0.045, INK).move(y=-0.02 - GAP, z=0.13))).rotate(y=6)
@@ -89,5 +89,5 @@ def describe():
     flock = glowing(decal(BAT, INK).scale(size).rotate(y=x * 14).move(x, -0.2, z) for size, x, z in ((0.3, -1, 0.9), (0.22, 1.1, 0.8), (0.2, 1.9, 1.2), (0.17, -2, 0.3)))
     moon = skyline.in_sky(skyline.orb(1.55, "#ffb850", "#fff6c0") + craters + flock, 0, 10)
     return City(Atmosphere("#180c40", "#7c44a8", sun="#484038", sky="#c4bce0", ground="#b09cb0"), town, graveyard,
-                Workshop("#8458b8", INK, houses.gabled("#6868b0", "#443068", INK, height=0.55), stack.scale(1.3)),
+                Workshop("#8458b8", INK, houses.gabled("#6868b0", "#443068", INK, decal(BAT, INK).scale(0.17).move(y=-GAP, z=0.2), 0.55), stack.scale(1.3), ogee),
                 (castle(), plants.bare_tree(INK).scale(4.6, x=1.6, y=0.3) + skyline.mountain(3, 1.4, "#382458", crater=0.2)), skyline.stars() + moon, "#384868")

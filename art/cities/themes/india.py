@@ -21,7 +21,7 @@ def elephant():
     trunk = tube([(0, -0.21, 0.25), (0, -0.26, 0.15), (0, -0.3, 0.13), (0, -0.33, 0.19)], [0.034, 0.023, 0.018, 0.014], hide, 4, False)
     face = (tusk() + disc(0.008, "#26283a", 4).move(0.038, -0.228, 0.275)).mirror() + decal([(0, -0.04), (0.04, 0.02), (-0.04, 0.02)], MARIGOLD).rotate(x=-30).move(y=-0.222, z=0.315)
     saddle = tapered([(0.102, 0.16), (0.09, 0.28), (0, 0.31)], MAGENTA).scale(y=0.8) + houses.pavilion(MARIGOLD, MAGENTA, 0.07, 0.09).move(z=0.29)
-    return body + head + fine(trunk, face) + saddle
+    return fine(body, head, trunk, face, saddle) + coarse(block(0.16, 0.3, 0.28, hide), cone(0.1, 0.2, MAGENTA, 4, False).move(z=0.28))
 
 
 def tusk():
@@ -37,15 +37,16 @@ def rickshaw():
 
 def marigolds():
     def tassel(length):
-        return glowing(disc(0.02, (SAFFRON, MARIGOLD)[i % 2], 5).move(z=-0.034 * i) for i in range(1, length)).two_sided()
-    return spans.strung([fine(tassel(3)), tassel(5)], 13, colour=SAFFRON, width=0.026)
+        flowers = glowing(disc(0.02, (SAFFRON, MARIGOLD)[i % 2], 5).move(z=-0.034 * i) for i in range(1, length))
+        return fine(flowers) + coarse(glowing(panel(0.03, 0.034 * length, MARIGOLD)).move(z=-0.034 * length))
+    return spans.strung([tassel(3), tassel(5)], 13, colour=SAFFRON, width=0.026)
 
 
 def haveli(wall, floors, front, extra=Mesh()):
     window = houses.window(MARBLE, SHADE, ogee, 0.12)
-    hood = turned(onion(0.25, 0.24), MARBLE, 6).scale(y=0.6).move(y=-0.04, z=houses.GROUND_FLOOR + floors * houses.STOREY)
+    hood = houses.bulb(0.25, 0.24, MARBLE).scale(y=0.6).move(y=-0.04, z=houses.GROUND_FLOOR + floors * houses.STOREY)
     roof = houses.cornice(MARBLE, 0.025, 0.09) + houses.pavilion(wall, MARBLE, 0.13, 0.17).move(0.38, 0.08, 0.02)
-    return houses.house(wall, MARBLE, floors, window, front, roof, houses.oriel(wall, MARBLE, SHADE, ogee, 0.36, 0.16), hood + extra)
+    return houses.house(wall, MARBLE, floors, window, front, roof, houses.oriel(wall, MARBLE, SHADE, ogee, 0.36, 0.16), hood + extra, bays=2)
 
 
 def mausoleum():
@@ -73,23 +74,22 @@ def describe():
 
     def shop(colours):
         return houses.shop(colours[0], houses.LAMPLIGHT) + houses.awning(colours)
-    trim = archway(1.06, 1.46, ogee(0.9, 1.4), 0.24, MARBLE)
-    gate = archway(1.55, 1.5, ogee(0.92, 1.42), 0.2, SANDSTONE) + trim + houses.pavilion(SANDSTONE, MARBLE, 0.17).move(0.6, z=1.5).mirror()
-    gate += join(decal(ogee(0.13, 0.26), MARBLE).move(0.65, -0.1 - GAP, z) for z in (0.25, 0.65, 1.05)).mirror()
+    gate = archway(1.55, 1.5, ogee(0.92, 1.42), 0.2, SANDSTONE, MARBLE) + houses.pavilion(SANDSTONE, MARBLE, 0.17).move(0.6, z=1.5).mirror()
+    gate += join(decal(ogee(0.13, 0.26), MARBLE).move(0.6, -0.1 - 3 * GAP, z) for z in (0.25, 0.65, 1.05)).mirror()
     rangoli = rosette((MAGENTA, MARIGOLD, PEACOCK, MARBLE))
     bazaar = District(
-        road=paving.stones(("#d8a470", "#e0b07c", "#d09a6c"), "#b07c58", 5, 5, 0.12), markings=paving.flecks((SAFFRON, MARIGOLD, MAGENTA), 20, 0.01),
+        road=paving.stones(("#a8848c", "#b08e92", "#a07c88"), "#84606c", 6, 6, 0.12), markings=paving.flecks((SAFFRON, MARIGOLD, MAGENTA), 20, 0.01),
         pavement=paving.pavement("#f4cca4", (MARBLE, SANDSTONE)), lamp=furniture.street_lamp("#7c3c50") + furniture.banner(MAGENTA, disc(0.028, MARIGOLD, 8)),
         houses=[haveli(ROSE, 2, arches), haveli(INDIGO, 1, shop((SAFFRON, MARBLE)), houses.name_sign("CHAI", MARBLE, GREEN)), haveli("#f8b84c", 1, arches),
-                haveli("#f0709c", 2, shop((PEACOCK, MARIGOLD))), haveli(ROSE, 1, shop((MAGENTA, MARIGOLD)))],
+                haveli("#f0709c", 1, shop((PEACOCK, MARIGOLD))), haveli(ROSE, 1, shop((MAGENTA, MARIGOLD)))],
         furniture=(rickshaw(), furniture.cart(PEACOCK, (MAGENTA, MARIGOLD), POWDERS), jumbo, parasol), spans=(garland, spans.pennants(POWDERS)), gate=gate, emblem=rangoli)
     lotus = fine(turned([(0.07, 0), (0, 0.002)], GREEN, 6), cone(0.016, 0.06, "#ff9cc8", 3, False).rotate(x=35).around(5))
     canal = paving.lawn("#5cb84c") + paving.patch(-3, 3, 0, 0.5, "#48c8dc", 0.023) + block(6, 0.05, 0.045, MARBLE).move(y=0.52)
     side = Open(canal, ((lotus.move(z=0.012), 4, 0.98, 1.25), (plants.cypress("#208850"), 6, 1.52, 1.52),
                         (houses.pavilion(SANDSTONE, MARBLE, 0.36, 0.45), 1, 2, 2.2), (plants.tree("#40a848").scale(1.8), 3, 2.3, 2.6)))
     garden = District(
-        road=paving.stones(("#f4e4d8", "#ecd4c8", "#f8ece0"), "#cc7058", 4, 5, 0.3, stagger=0), pavement=paving.pavement("#dc7c60", (MARBLE,)), houses=bazaar.houses[::2],
-        lamp=parasol, furniture=(jumbo, plants.potted(plants.bush(GREEN, SAFFRON, 0.07), MARBLE), plants.palm()), spans=(garland, Mesh()), gate=gate, emblem=rangoli, left=side, right=side)
+        road=paving.stones(("#dcccd0", "#d4c0c8", "#e0d4d4"), "#b8847c", 5, 6, 0.26, stagger=0), pavement=paving.pavement("#dc7c60", (MARBLE,)), houses=bazaar.houses[::2],
+        lamp=parasol, furniture=(jumbo, plants.potted(plants.bush(GREEN, SAFFRON, 0.07), MARBLE), plants.cypress("#208850", 0.55)), spans=(garland, Mesh()), gate=gate, emblem=rangoli, left=side, right=side)
     roof = houses.cornice(MARBLE, 0.03, 0.09) + (turned(onion(0.27, 0.5), MARBLE, 10).move(y=0.25) + houses.pavilion(ROSE, MARBLE, 0.11, 0.14).move(0.46, 0.05).mirror()).scale(x=0.77)
-    return City(Atmosphere("#e8749c", "#ffdc9c", sun="#5e4e38", sky="#d8d0dc"), bazaar, garden, Workshop(ROSE, MARBLE, roof, jumbo.scale(0.9)),
+    return City(Atmosphere("#f86c48", "#ffe0a0", sun="#5e4e38", sky="#d8d0dc"), bazaar, garden, Workshop(ROSE, MARBLE, roof, jumbo.scale(0.9), ogee),
                 (mausoleum(),) * 2, skyline.clouds("#fff0d0", "#ffb8a0") + kites(), "#a8c060")

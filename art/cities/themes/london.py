@@ -111,10 +111,10 @@ def describe():
     park = Open(paving.lawn("#6cc24e") + paving.patch(-3, 3, 0, 0.42, "#666c86", 0.024),
                 ((bus().scale(1.15), 2, 1.08, 1.08), (plane.scale(1.9), 5, 1.7, 2.6)))
     embankment = District(
-        road=paving.stones(("#c0766a", "#c88072", "#b86e66"), "#9a5a56", 6, 5, 0), pavement=pavement, houses=street.houses[1:4],
+        road=paving.stones(("#a8706c", "#b07a74", "#a06868"), "#845858", 8, 7, 0), pavement=pavement, houses=street.houses[1:4],
         lamp=furniture.globe_lamp(BLACK), furniture=(sentry, furniture.bench("#2c7a50"), kiosk, plants.potted(plants.bush("#3f9a47", RED, 0.07), WHITE)),
-        spans=(flags,), gate=street.gate, left=river, right=park, emblem=fine(laid(union_flag(0.5).scale(z=2.4))))
+        spans=(flags,), gate=street.gate, left=river, right=park, emblem=fine(laid(crown(0.22).scale(z=2.4))))
     tower = clock_tower()
     return City(Atmosphere("#4a8fdc", "#d9e8f4"), street, embankment,
-                Workshop("#b8523c", WHITE, houses.pitched(SLATE, WHITE, 0.3) + houses.chimney("#b8523c").move(-0.08).mirror(), kiosk.scale(1.1)),
+                Workshop("#b8523c", WHITE, houses.pitched(SLATE, WHITE, 0.3) + houses.chimney("#b8523c").move(-0.08).mirror(), kiosk.scale(1.1), rect),
                 (tower + big_wheel(1.05).move(1.9, 0.6, 0.3), big_wheel() + tower.scale(0.8).move(-2.3, 0.3)), skyline.clouds(dark="#c2d2e8"), "#8fb8c8")

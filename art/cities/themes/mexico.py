@@ -7,7 +7,7 @@ from props.parts import banded, decal, disc, row
 from .. import furniture, houses, paving, plants, skyline, spans
 from ..city import Atmosphere, City, District, Open, Workshop
 from ..detail import coarse, fine
-from ..forms import GAP, arch, archway, ball, bead, block, foliage, layered, ledge, panel, post, rosette, tapered, turned
+from ..forms import GAP, arch, archway, ball, bead, block, foliage, layered, ledge, panel, post, rosette, stroke, tapered, turned
 
 PINK, YELLOW, TEAL, ORANGE, PURPLE, LIME, WHITE = "#f5408e", "#ffc72e", "#17bdb8", "#ff8236", "#8c52dc", "#7fd13c", "#fff6e4"
 CACTUS, TILE, SAND = "#3da653", "#d4552e", "#f2c27c"
@@ -19,7 +19,8 @@ def saguaro():
     def arm(side, z):
         return tube([(0, 0, z), (side * 0.085, 0, z + 0.015), (side * 0.1, 0, z + 0.15), (side * 0.1, 0, z + 0.18)], [0.026, 0.028, 0.026, 0], CACTUS, 5, False)
     body = turned([(0.038, 0), (0.046, 0.44), (0.03, 0.5), (0, 0.52)], CACTUS, 6) + arm(1, 0.24) + arm(-1, 0.16)
-    return foliage(body, CACTUS) + fine(bead(0.022, PINK).move(z=0.53))
+    distant = stroke([(-0.1, 0.34), (-0.09, 0.17), (0.09, 0.25), (0.1, 0.42)], 0.05, CACTUS).two_sided() + post(0.045, 0.5, CACTUS)
+    return fine(foliage(body, CACTUS), bead(0.022, PINK).move(z=0.53)) + coarse(distant)
 
 
 def sombrero():
@@ -49,7 +50,7 @@ def adobe_houses():
 
 
 def pyramid():
-    stone, steps = "#e2a862", 7
+    stone, steps = "#dc9450", 7
     terraces = join(tapered([(2.5 - 0.28 * i, 0.39 * i), (2.38 - 0.28 * i, 0.39 * (i + 1))], stone).shaded(0.72, 1.08) for i in range(steps))
     shrine = block(1, 1, 0.55, stone) + block(1.15, 1.1, 0.14, TILE).move(z=0.55) + row(panel(0.17, 0.36, "#5a2c30"), 3, 0.28).move(y=-0.52)
     stairs = join(block(0.8 - 0.015 * i, 0.2, 0.195, ("#ffe2a8", "#e8c080")[i % 2]).move(y=-2.6 + 0.14 * i, z=0.195 * i) for i in range(2 * steps))
@@ -63,9 +64,9 @@ def describe():
     papers = [spans.bunting([paper_flag(colour) for colour in FIESTA[start:] + FIESTA[:start]], 10) for start in (0, 3)]
     lamp = furniture.street_lamp(houses.IRON, 0.5)
     crown = houses.parapet(YELLOW, WHITE, MISSION).scale(1.45, y=0.2).move(y=-0.08, z=1.3)
-    gate = archway(1.45, 1.3, arch(0.9, 1.25, 8), 0.18, YELLOW) + crown + spans.name_board("FIESTA", WHITE, PINK, 0.66, 0.17).move(y=-0.11, z=1.36)
+    gate = archway(1.45, 1.3, arch(0.9, 1.25, 8), 0.18, YELLOW, PINK) + crown + spans.name_board("FIESTA", WHITE, PINK, 0.66, 0.17).move(y=-0.13, z=1.3)
     town = District(
-        road=paving.stones(("#d98258", "#e29064", "#cf7852"), "#f2cfa4", 5, 6, 0.28, stagger=0), pavement=paving.pavement("#f6dcae", ("#2f62d0", WHITE)),
+        road=paving.stones(("#b86c58", "#c07860", "#b06454"), "#dcb094", 6, 7, 0.24, stagger=0), pavement=paving.pavement("#f6dcae", ("#2f62d0", WHITE)),
         houses=adobe_houses(), lamp=lamp, furniture=(hatted, pot, furniture.cart(TEAL, (PINK, YELLOW), FIESTA), cactus), spans=papers, gate=gate,
         emblem=rosette((TEAL, YELLOW, PINK, WHITE)))
     mesa = banded([(0.5, 0), (0.36, 0.25), (0.33, 0.45), (0.3, 0.62), (0.26, 0.8), (0, 0.82)], ("#d9824a", "#c2603a", "#e89a5c"), 6)
@@ -73,11 +74,11 @@ def describe():
     hat = sombrero().scale(3.2).move(y=0.2, z=0.08)
     booths = [houses.stall("#b0703c", colours, FIESTA, roof=roof) for colours, roof in (((PINK, YELLOW, TEAL), hat), ((LIME, WHITE, TILE), None), ((PURPLE, ORANGE), None))]
     market = District(
-        road=paving.lanes([(0, "#e9b06c"), (0.1, "#e6aa66"), (0.17, "#d4945a"), (0.24, "#e6aa66"), (0.4, "#dc9c5c")]),
-        markings=paving.flecks(("#c4844e", "#f8d49a"), 26, 0.013), pavement=paving.pavement(SAND, ("#c9743f", "#d98850")),
+        road=paving.lanes([(0, "#c49068"), (0.1, "#c08a64"), (0.17, "#a87458"), (0.24, "#c08a64"), (0.4, "#cc9860")]),
+        markings=paving.flecks(("#9c6c50", "#e0b488"), 26, 0.013) + paving.flecks(("#b47e5c", "#cc9a70"), 9, 0.055, 3, 7, 0.3).move(z=-0.0012), pavement=paving.pavement(SAND, ("#c9743f", "#d98850")),
         houses=[*booths, town.houses[2]], lamp=hatted, furniture=(pot, town.furniture[2], cactus), spans=papers[:1],
         gate=spans.gateway(cactus.scale(2.7, x=0.42), spans.name_board("MERCADO", WHITE, TEAL)), emblem=town.emblem, right=desert)
     volcanoes = skyline.mountain(3.6, 2.9, "#a8749c", "#fff2ea", 0.08).move(3.2, 1.4).mirror()
     sun = skyline.in_sky(skyline.orb(0.6, "#ffe45c", "#fffbd0"), 7, 13.5)
-    return City(Atmosphere("#1fa4dc", "#ffe6b0", sun="#625238"), town, market, Workshop(PINK, YELLOW, houses.parapet(PINK, YELLOW, MISSION), hatted.scale(0.9)),
+    return City(Atmosphere("#00a4f0", "#e4f8e4", sun="#625238"), town, market, Workshop(PINK, YELLOW, houses.parapet(PINK, YELLOW, MISSION), hatted.scale(0.9)),
                 (pyramid() + volcanoes,) * 2, skyline.clouds(dark="#ffe8c8") + sun.move(y=0.2), SAND)

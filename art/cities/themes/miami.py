@@ -6,7 +6,7 @@ from props.parts import decal, disc, row
 
 from .. import furniture, houses, paving, plants, skyline, spans
 from ..city import Atmosphere, City, District, Open, Workshop
-from ..detail import fine, simplified
+from ..detail import ALWAYS, NEAR, fine, layer, simplified
 from ..forms import (GAP, ball, block, glowing, halo, laid, layered, ledge, panel, post, rect, rod, stroke, tapered, text, turned)
 
 PINK, AQUA, LEMON, LILAC, PEACH, WHITE = "#ff9cc4", "#7fe4dc", "#fff0a0", "#c4a8f8", "#ffbf9c", "#fff8f4"
@@ -64,19 +64,20 @@ def describe():
         markings=paving.dashes(LEMON) + glowing(paving.line(0.35, 0.012, CYAN)).mirror(), lamp=palm,
         houses=[hotel(PINK, AQUA, CYAN, 2, "HOTEL"), hotel(WHITE, PINK, HOT, 1, ""), hotel(AQUA, LEMON, HOT, 2, "SURF"),
                 hotel(LEMON, LILAC, CYAN, 1, ""), hotel(LILAC, PEACH, LEMON, 1, "SODA")],
-        furniture=(bird, lamp, furniture.cafe_table((AQUA, WHITE)), lamp, bird.scale(x=-1)), spans=(Mesh(), Mesh(), lights), gate=gate("MIAMI"),
+        furniture=(bird, lamp, furniture.cafe_table((AQUA, WHITE)), lamp, bird.scale(x=-1)), spans=(lights, Mesh(), Mesh()), gate=gate("MIAMI"),
         emblem=fine(laid(text("OCEAN", 0.45, WHITE, 0.56))))
     huts = [lifeguard_hut(*colours) for colours in ((LEMON, HOT), (AQUA, LILAC))]
     sea = Open(paving.water("#58dcd8", "#8a80dc", SAND), ((huts[0], 1, 1.15, 1.25), (furniture.boat(WHITE, HOT), 1, 2, 2.6)))
     dunes = Open(paving.lawn(SAND, "#f8c0a8"), ((huts[1], 2, 1.2, 1.5), (furniture.parasol((HOT, WHITE), 0.3, 0.2), 3, 1.05, 1.8),
                                                 (simplified(drive.houses[0]).rotate(z=-90).scale(y=1.3), 3, 2.05, 2.1)))
     boardwalk = District(
-        road=paving.stones(("#d89c78", "#e0a884", "#cc9070"), "#96605c", 2, 12, 0), pavement=paving.pavement(SAND, (WHITE,)), houses=drive.houses[1::2],
+        road=paving.stones(("#b4847c", "#bc8e84", "#aa7a78"), "#7c5468", 2, 12, 0), pavement=paving.pavement(SAND, (WHITE,)), houses=drive.houses[1::2],
         lamp=palm, furniture=(bird, furniture.surfboards((HOT, CYAN)), furniture.cart(WHITE, (PINK, WHITE), (PINK, LEMON, AQUA))),
         spans=(lights, Mesh()), gate=gate("THE BEACH"), left=sea, right=dunes)
     downtown = skyline.towers(("#8a5cc8", "#a468cc", "#7458c0"), "#ffd8f0", 4, 2.9)
-    palms = simplified(palm).paint("#5c3496").scale(2.3)
+    palms = layer(palm, ALWAYS) + layer(palm, NEAR)
+    palms = palms.without(lambda centre: centre.z < 0).paint("#5c3496").scale(2.3)
     return City(Atmosphere("#5c3cc4", "#ffb4a0", sun="#5c4430", sky="#d4c8e4", ground="#c8a4b4"), drive, boardwalk,
-                Workshop(PINK, WHITE, houses.parapet(PINK, AQUA, STEPS).scale(z=1.6), bird.scale(1.15)),
+                Workshop(LILAC, WHITE, houses.parapet(PINK, AQUA, STEPS).scale(z=1.6), bird.scale(1.15, x=-1), rect),
                 (setting_sun() + downtown.move(3, -0.4).mirror(), setting_sun() + palms.move(1.5) + palms.scale(0.8).move(-1.3)),
                 skyline.clouds("#ffc4cc", "#e880b8"), "#8a80dc")

@@ -6,7 +6,7 @@ from props.parts import decal, row
 
 from .. import furniture, houses, paving, plants, skyline, spans
 from ..city import Atmosphere, City, District, Open, Workshop
-from ..detail import fine
+from ..detail import fine, simplified
 from ..forms import (HEART, arch, archway, block, glowing, laid, layered, onion, panel, post, rod, stroke, symmetric, tapered, turned)
 from ..houses import IRON
 
@@ -36,7 +36,7 @@ def apartments():
             houses.house("#f0d4a4", TRIM, 2, window, houses.doorway(NAVY, TRIM, window), roof + turret, houses.oriel(STONE, TRIM),
                          houses.blade_sign("HOTEL", WHITE, NAVY), bays=2),
             houses.house("#fcebd0", TRIM, 1, window, cafe(GREEN), roof, balcony),
-            houses.house(STONE, TRIM, 2, flowered, cafe("#f06c9c"), roof + stacks, bays=2)]
+            houses.house(STONE, TRIM, 1, flowered, cafe("#f06c9c"), roof + stacks, bays=2)]
 
 
 def iron_tower():
@@ -52,7 +52,7 @@ def iron_tower():
 
 
 def triumphal_arch():
-    body = archway(1.6, 1.42, arch(0.9, 1.3, 8), 0.3, STONE)
+    body = archway(1.6, 1.42, arch(0.9, 1.3, 8), 0.3, STONE, TRIM)
     mouldings = block(1.68, 0.38, 0.04, TRIM, "").move(z=1.36) + block(1.58, 0.3, 0.14, STONE).move(z=1.42) + block(1.66, 0.36, 0.035, TRIM, "").move(z=1.56)
     relief = layered(panel(0.22, 0.36, "#dcbc8c"), heart(0.08, TRIM).move(z=0.18)).move(0.62, -0.15, 0.35) + block(0.38, 0.35, 0.04, TRIM, "").move(0.63, z=0.84)
     drape = furniture.striped_flag((NAVY, WHITE, RED)).scale(1.6).move(y=-0.1, z=1.19)
@@ -68,12 +68,12 @@ def describe():
         road=paving.stones(("#9a92b0", "#a69cb8", "#8f8aaa"), "#6f6a8c"), pavement=pavement, houses=apartments(), lamp=lamp,
         furniture=(table, plants.tree("#74c04e"), poster_column(), blossom), spans=(hearts, spans.pennants((NAVY, WHITE, RED))),
         gate=triumphal_arch(), emblem=fine(laid(layered(heart(0.2, WHITE), heart(0.17, "#f0688c")).scale(z=1.8))))
-    far_bank = row(houses.simplified(boulevard.houses[1]) + houses.simplified(boulevard.houses[3]).move(1), 3, 2).move(-0.5, 1.5).scale(y=0.88)
+    far_bank = row(simplified(boulevard.houses[1]) + simplified(boulevard.houses[3]).move(1), 3, 2).move(-0.5, 1.5).scale(y=0.88)
     river = Open(paving.water("#6cc8dc", "#4f9ad0") + paving.railing(TRIM, 0.1, 20, 0.018) + far_bank, ((furniture.boat(NAVY), 2, 1.4, 1.8),))
     easel = fine(rod((0.05, 0, 0), (0, 0.02, 0.3), 0.007, plants.BARK).mirror(),
                  layered(panel(0.15, 0.13, WHITE), panel(0.13, 0.11, "#8fd0f5").move(z=0.01), heart(0.04, RED).move(z=0.065)).move(y=-0.01, z=0.13))
     quay = District(
-        road=paving.stones(("#e0bfa6", "#e8cab0", "#d8b4a0"), "#b8927f", 4, 4, 0.08), markings=paving.flecks((PINK, "#ffd6e6"), 20, 0.011),
+        road=paving.stones(("#c8a49c", "#d0aea4", "#c09c9a"), "#9c7c80", 5, 5, 0.08), markings=paving.flecks((PINK, "#ffd6e6"), 20, 0.011),
         pavement=pavement, lamp=furniture.globe_lamp("#23483f"), furniture=(blossom, easel, furniture.bench(GREEN), blossom.rotate(z=180), table),
         houses=[boulevard.houses[1], boulevard.houses[3], houses.stall(GREEN, ("#f06c9c", WHITE), (RED, "#ffd45e", PINK))], spans=(hearts,),
         gate=spans.gateway(post(0.03, 1.25, GREEN, 6) + furniture.globe_lamp(GREEN, 0.3).move(z=1.2), spans.name_board("LA SEINE", "#ffe9a8", GREEN)),

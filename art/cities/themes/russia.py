@@ -1,13 +1,13 @@
 """Russia: pastel palaces and onion domes on a bright winter morning, and a walk under the fortress wall."""
 
-from kit import join
+from kit import Mesh, join
 from kit.shapes import circle, cone, star
 from props.parts import decal, disc, row
 
 from .. import furniture, houses, paving, plants, skyline, spans
 from ..city import Atmosphere, City, District, Open, Workshop
 from ..detail import coarse, fine
-from ..forms import (GAP, arch, archway, ball, block, glowing, gored, laid, layered, ogee, onion, panel, post, rosette, symmetric,
+from ..forms import (GAP, arch, archway, ball, block, glowing, gored, laid, layered, ogee, onion, panel, post, rosette, spread, symmetric,
                      tapered, turned)
 
 BRICK, WHITE, SNOW, GOLD, GREEN, BLUE, RED = "#cf4436", "#fffaf0", "#f4f9ff", "#ffc933", "#1f9c72", "#2f74dc", "#e8303c"
@@ -24,7 +24,8 @@ def nesting_doll(colour):
     features = row(disc(0.006, "#2a2640", 4), 2, 0.028).move(z=0.008) + row(disc(0.008, "#ff7f8a", 5), 2, 0.046).move(z=-0.012)
     face = layered(disc(0.04, "#ffe2c4", 8), features).move(y=-0.058, z=0.245)
     apron = layered(disc(0.052, WHITE, 8).scale(z=1.15), decal(star(0.04, 0.022, 6), RED), disc(0.013, GOLD, 5)).move(y=-0.08, z=0.1)
-    return (turned(profile, colour) + head + fine(face, apron)).scale(1.15)
+    distant = turned([*profile[:2], (0.058, 0.26), (0, 0.315)], colour, 4)
+    return (fine(turned(profile, colour), head, face, apron) + coarse(distant)).scale(1.15)
 
 
 def tower(half, height):
@@ -49,14 +50,14 @@ def palaces():
     arches = houses.arcade(WHITE, houses.DAYLIGHT)
     roof = houses.pitched(SNOW, WHITE, 0.16, 0.15)
 
-    def palace(wall, floors, front, crown, extra=houses.Mesh()):
-        return houses.house(wall, WHITE, floors, window, front, roof + crown, houses.pilasters(WHITE), extra)
+    def palace(wall, floors, front, crown, extra=Mesh()):
+        return houses.house(wall, WHITE, floors, window, front, roof + crown, houses.pilasters(WHITE, 2), extra)
 
     def dome(cap):
         return houses.cupola(WHITE, cap, 0.17, 0.22).move(y=0.15)
     tea_room = houses.shop(RED) + houses.awning((RED, WHITE))
-    return [palace("#5cc9b4", 2, arches, houses.gabled("#5cc9b4", SNOW, WHITE, height=0.24)),
-            palace("#ffd067", 1, tea_room, dome(swirled_dome(0.17, SWIRLS[1])), houses.name_sign("KACCA", WHITE, BLUE)),
+    return [palace("#5cc9b4", 1, arches, houses.gabled("#5cc9b4", SNOW, WHITE, height=0.24)),
+            palace("#ffd067", 1, tea_room, dome(swirled_dome(0.17, SWIRLS[1])), houses.name_sign("METPO", WHITE, BLUE)),
             palace("#f58f96", 2, arches, houses.chimney(WHITE, BRICK, 0.25), houses.oriel("#f58f96", WHITE).move(z=0.44)),
             palace("#7db4f2", 1, houses.doorway(BRICK, WHITE, window), dome(GOLD)),
             palace(BRICK, 1, houses.arcade(WHITE, houses.LAMPLIGHT, ogee), dome(swirled_dome(0.17, SWIRLS[0])),
@@ -81,8 +82,13 @@ def cathedral():
     return tent + join(chapels) + block(3.8, 0.4, 1.1, BRICK)
 
 
+def footprints():
+    boot = laid(disc(0.016, "#b4c6ec", 6).scale(z=2), paving.PAINT)
+    return fine(boot.move(0.29 + 0.022 * (-1) ** i, y) for i, y in enumerate(spread(8, paving.STRETCH)))
+
+
 def gate():
-    wall = archway(1.2, 1.38, arch(0.9, 1.32, 8), 0.2, BRICK) + battlements(1.2, 0.03).move(z=1.38)
+    wall = archway(1.2, 1.38, arch(0.9, 1.32, 8), 0.2, BRICK, WHITE) + battlements(1.2, 0.03).move(z=1.38)
     return wall + tower(0.16, 1.6).move(0.62, -0.06).mirror()
 
 
@@ -90,7 +96,7 @@ def describe():
     lamp = furniture.globe_lamp("#2c3a4c") + furniture.banner(RED, decal(star(0.035, 0.015), GOLD), 0.27)
     dolls, fir = [nesting_doll(colour) for colour in (RED, BLUE)], plants.fir("#217a62", SNOW, 0.66, 0.16)
     marks = fine(panel(0.03, 0.012, "#3a3444").move(0.005 * (-1) ** i, -0.022, 0.09 * i) for i in range(1, 6))
-    birch = plants.tree("#dcecff", WHITE, 0.62, 0.17) + marks
+    birch = plants.tree("#d4ecff", WHITE, 0.62, 0.17) + marks
     flags = spans.pennants((WHITE, BLUE, RED))
     avenue = District(
         road=paving.stones(("#a8787c", "#b48486", "#9c7480"), "#7c5c6c", rounding=0.14), pavement=paving.pavement(SNOW, ("#d8dceb",)),
@@ -98,8 +104,8 @@ def describe():
         emblem=rosette((GOLD, RED, WHITE, BLUE)))
     fortress = Open(paving.lawn(SNOW) + battlements(6, 0.55).move(y=0.45), ((tower(0.19, 1.55), 2, 1.25, 1.25), (fir, 4, 1, 1.05)))
     park = District(
-        road=paving.lanes([(0, "#dfeafc"), (0.1, "#d6e3f8"), (0.15, "#aec4ea"), (0.2, "#d6e3f8"), (0.4, "#c2d3f2")]),
-        markings=paving.flecks(("#b7caee", SNOW), 22, 0.014), pavement=paving.pavement(SNOW, (BRICK, "#b83a30")),
+        road=paving.lanes([(0, "#c8daf6"), (0.11, "#c0d4f4"), (0.12, "#92b0e2"), (0.17, "#a8c2ec"), (0.18, "#d0e0f8"), (0.4, "#b4c8ee")]),
+        markings=paving.flecks(("#b7caee", SNOW), 22, 0.014) + footprints(), pavement=paving.pavement(SNOW, (BRICK, "#b83a30")),
         houses=[cabin("#b97c48", BLUE), cabin("#a5683c", GREEN), cabin("#c98c54", RED)], lamp=lamp,
         furniture=(birch, dolls[0], furniture.bench(GREEN), dolls[1]), spans=(flags,), gate=avenue.gate, right=fortress)
     citadel = tower(0.55, 4.1) + tower(0.4, 2.7).move(1.9).mirror() + battlements(3, 0.62).scale(2)

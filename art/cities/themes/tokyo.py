@@ -14,7 +14,7 @@ BLOSSOM, WOOD, PAPER = "#ffb4d4", "#74442f", ("#ffd89c", "#fff6dc")
 
 # The pen strokes of each character, on a grid from 0 to 8.
 _STROKES = {
-    "ラ": ("2767", "1575 756230"), "ー": ("4840",), "メ": ("685310", "2571"), "ン": ("1736", "11 114276"),
+    "ラ": ("2767", "1575 756230"), "ー": ("4840",), "メ": ("685310", "2571"), "ン": ("1736", "114276"),
     "カ": ("1676 767150", "483310"), "オ": ("0686", "5850 5030", "5611"), "ケ": ("3814", "2686", "665230"),
     "ス": ("1777 775310", "5380"), "シ": ("1837", "0524", "105286"), "ホ": ("0686", "4840", "2401", "6481"),
     "テ": ("2767", "0585", "454220"), "ル": ("272300", "5750 5083"),
@@ -26,7 +26,7 @@ def characters(word):
     """Meshes one unit high."""
     def line(digits):
         return stroke([(int(x) / 8 - 0.5, int(z) / 8 - 0.5) for x, z in zip(digits[::2], digits[1::2])], 0.11 if word == "東京" else 0.15, WHITE)
-    return [join(line(digits) for pen in _STROKES[character] for digits in pen.split() if len(digits) > 2) for character in word]
+    return [join(line(digits) for pen in _STROKES[character] for digits in pen.split()) for character in word]
 
 
 def paper_lantern(colour):
@@ -103,5 +103,5 @@ def describe():
     fuji = skyline.mountain(4.6, 3.5, "#5c64c4", "#fff4fa", 0.07).move(y=1.3)
     sun = glowing(disc(1.05, RED, 24).gradient("#ff7860", "#ff4058")).move(-0.9, 2.35, 3.7)
     return City(Atmosphere("#34309c", "#f8a8c8", sun="#4c4038", sky="#ccc8e8", ground="#b8a4c4"), downtown, shrine,
-                Workshop("#f0e4d4", RED, houses.swept_roof(0.6, 0.42, SLATE, RED).move(y=0.42, z=0.02), cherry.scale(0.75)),
+                Workshop("#f0e4d4", RED, houses.swept_roof(0.6, 0.42, SLATE, RED).move(y=0.42, z=0.02), cherry.scale(0.7), rect),
                 (fuji + sun + lattice_tower().scale(0.85).move(1.4, -0.5), fuji + sun + pagoda(5).scale(2).move(-1.4, -0.5)), skyline.stars(30), "#7c9c98")

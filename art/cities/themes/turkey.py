@@ -11,7 +11,7 @@ from ..city import Atmosphere, City, District, Workshop
 from ..detail import coarse, fine
 from ..forms import (GAP, arch, archway, ball, bead, block, glowing, laid, layered, ogee, panel, post, rod, turned)
 
-RED, TURQUOISE, COBALT, GOLD, CREAM, WOOD, TILE, LEAD = "#dc2434", "#1cbcc0", "#2850b4", "#ffc23a", "#fbecd0", "#7c482c", "#d85c34", "#7c9cc0"
+RED, TURQUOISE, COBALT, GOLD, CREAM, WOOD, TILE, LEAD = "#dc2434", "#1cbcc0", "#2850b4", "#ffc23a", "#fbecd0", "#7c482c", "#d85c34", "#5c8cc4"
 STONE, PLUM = "#ecd0a4", "#8c2c64"
 SPICES = ("#e8401c", GOLD, "#8cb03c", "#a8502c", "#ff8c24")
 
@@ -22,21 +22,21 @@ def flag(width):
     return layered(*(mesh.scale(width) for mesh in layers))
 
 
-def carpet(width, length, field, border):
+def carpet(width, length, field, border, motif=GOLD):
     """Upright and centred."""
     def diamond(size, colour):
         return decal([(0, -length * size), (width * size, 0), (0, length * size), (-width * size, 0)], colour)
 
     def field_of(inset, colour):
         return panel(width * (1 - inset), length - width * inset, colour).move(z=-(length - width * inset) / 2)
-    corners = diamond(0.07, GOLD).move(width * 0.27, z=length * 0.3).mirror().mirror("z")
-    return layered(field_of(0, border), fine(field_of(0.13, CREAM)), field_of(0.18, field), diamond(0.34, border) + fine(corners),
-                   fine(diamond(0.24, GOLD)), fine(diamond(0.14, field)))
+    corners = diamond(0.07, motif).move(width * 0.27, z=length * 0.3).mirror().mirror("z")
+    return layered(field_of(0, border), fine(field_of(0.13, motif)), field_of(0.18, field), diamond(0.34, border) + fine(corners),
+                   fine(diamond(0.24, motif)), fine(diamond(0.14, field)))
 
 
 def mosaic_lamp(colour, drop):
     globe = turned([(0, -0.1), (0.045, -0.065), (0.04, -0.03), (0.012, 0)], colour, 5).gradient("#fff0b0", colour).using(GLOW)
-    return fine(panel(0.005, drop, WOOD).move(z=-drop)) + globe.move(z=-drop)
+    return (fine(panel(0.005, drop, WOOD), globe) + coarse(glowing(disc(0.05, colour, 4)).move(z=-0.05))).move(z=-drop)
 
 
 def striped_arch():
@@ -57,7 +57,7 @@ def great_mosque():
     def domed(radius, height):
         windows = row(decal(arch(radius * 0.13, radius * 0.25), COBALT), 5, radius * 0.3).move(y=-radius - 0.01, z=height - radius * 0.32)
         finial = cone(0.04, radius * 0.45, GOLD, 4).move(z=height + radius * 0.8)
-        return post(radius, height, STONE, 12) + windows + dome((radius, radius, radius * 0.85), LEAD, 12, 4).move(z=height) + finial
+        return post(radius, height, STONE, 10) + windows + dome((radius, radius, radius * 0.85), LEAD, 10, 3).move(z=height) + finial
     sides = domed(0.52, 1.5).move(0.95, -0.4) + minaret(0.085, 4.1).move(1.35, 0.3) + minaret(0.08, 3.3).move(2, -0.3) + domed(0.36, 1.15).move(1.55, -0.7)
     return domed(0.92, 2.1) + domed(0.55, 1.25).move(y=-0.9) + sides.mirror()
 
@@ -84,7 +84,7 @@ def describe():
     urn = turned([(0.03, 0), (0.075, 0.11), (0.025, 0.2), (0.042, 0.25)], TURQUOISE, 6) + fine(post(0.077, 0.025, COBALT, 6).move(z=0.098))
     tulips, cart = plants.potted(plants.bush("#3f9a47", RED, 0.07), COBALT), furniture.cart(RED, (RED, CREAM), ("#c8803c",))
     rails = (paving.line(0.15, 0.034, "#5c5464") + paving.line(0.15, 0.016, "#e4e4f0").move(z=0.0003)).mirror()
-    gate = archway(1.5, 1.5, ogee(0.9, 1.42), 0.2, STONE) + row(dome(0.17, LEAD, 8), 3, 0.5).move(z=1.5) + carpet(0.2, 0.5, TURQUOISE, COBALT).move(0.6, -0.1, 0.8).mirror()
+    gate = archway(1.5, 1.5, ogee(0.9, 1.42), 0.2, STONE, TURQUOISE) + row(dome(0.17, LEAD, 8), 3, 0.5).move(z=1.5) + carpet(0.2, 0.5, TURQUOISE, COBALT).move(0.6, -0.1, 0.8).mirror()
     tramway = District(
         road=paving.stones(("#b09c94", "#bca89c", "#a4948f"), "#857474", rounding=0.16), markings=rails, pavement=paving.pavement("#ecd8b8", (TURQUOISE, CREAM)),
         houses=timber_houses(), lamp=lamp, furniture=(plants.cypress("#2c8458"), cart, tulips, urn), gate=gate,
@@ -94,7 +94,7 @@ def describe():
         rug = carpet(0.2, 0.34, field, colours[0]).around(2).rotate(z=90).move(0.47, -0.12, 0.62)
         roof = block(1, 0.7, 0.3, STONE).move(y=0.38) + dome(0.33, LEAD, 8).move(y=0.36, z=0.3) + row(decal(ogee(0.12, 0.2), COBALT), 4, 0.22).move(y=0.03 - GAP, z=0.05)
         return houses.stall(STONE, colours, SPICES, houses.LAMPLIGHT, roof) + rug
-    rugs = laid(carpet(0.58, 0.56, "#c02c3c", COBALT).move(z=0.3) + carpet(0.58, 0.56, "#1c8c98", PLUM).move(z=-0.3), -0.0016)
+    rugs = laid(carpet(0.6, 1.12, "#a8303c", "#6c2c54", "#c88c78"), -0.0016)
     sacks = fine((turned([(0.05, 0), (0.056, 0.08)], "#d8b480", 6) + cone(0.052, 0.07, SPICES[i], 6, False).move(z=0.075)).move(y=0.12 * i - 0.12) for i in range(3))
     bazaar = District(
         road=paving.plain("#dcb888"), markings=rugs, pavement=paving.pavement("#e4c498", (COBALT, CREAM)), lamp=urn,
@@ -103,6 +103,6 @@ def describe():
     fleet = join(skyline.balloon(colours).scale(size).move(x, 1, z) for colours, size, x, z in
                  (((RED, GOLD), 0.9, -2.5, 3.2), ((TURQUOISE, CREAM), 0.7, 2.7, 3.4), ((PLUM, GOLD), 0.5, 0.7, 3.9)))
     stone_tower = post(0.5, 2.6, STONE, 10) + post(0.6, 0.3, CREAM, 10).move(z=2.5) + cone(0.58, 1.2, LEAD, 10).move(z=2.8) + row(decal(arch(0.14, 0.3), WOOD), 3, 0.26).move(y=-0.52, z=2.05)
-    return City(Atmosphere("#2ca4cc", "#ffe0bc", sun="#60503a"), tramway, bazaar,
-                Workshop("#f8c860", TURQUOISE, houses.cornice(TURQUOISE) + dome((0.3, 0.3, 0.4), LEAD, 12, 4).move(y=0.3), urn.scale(1.4)),
+    return City(Atmosphere("#3c8cf0", "#ffecd8", sun="#60503a"), tramway, bazaar,
+                Workshop("#f8c860", TURQUOISE, houses.cornice(TURQUOISE) + dome((0.3, 0.3, 0.4), LEAD, 12, 4).move(y=0.3), urn.scale(1.4), ogee),
                 (great_mosque() + fleet, stone_tower + great_mosque().scale(0.6).move(1.7, 0.4) + fleet.scale(x=-0.7)), skyline.clouds(dark="#ffe0cc"), "#e4c498")

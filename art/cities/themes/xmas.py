@@ -62,7 +62,7 @@ def snowflake(radius, colour):
 
 def snowy_gable(wall):
     attic = layered(disc(0.085, TIMBER, 8), houses.pane(circle(0.062, 8), LAMPLIGHT)).move(z=0.1)
-    lights = fine(glowing(bead(0.018, BULBS[i % 4]).move(0.125 * i, -0.1, 0.4 - 0.107 * abs(i)) for i in range(-4, 5)))
+    lights = fine(glowing(bead(0.02, BULBS[i % 4]).move(0.16 * i, -0.1, 0.4 - 0.137 * abs(i)) for i in range(-3, 4)))
     return houses.gabled(wall, SNOW, TIMBER, attic, thickness=0.07) + lights
 
 
@@ -79,9 +79,9 @@ def town_houses():
         return houses.shop(colour, LAMPLIGHT) + houses.awning((colour, SNOW))
     return [town_house(CREAM, 2, shop(RED), houses.name_sign("TOYS", CREAM, GREEN)),
             town_house("#e0565a", 1, home, porch),
-            town_house("#58b0a0", 2, home, houses.oriel(CREAM, TIMBER, LAMPLIGHT).move(z=0.44)),
+            town_house("#58b0a0", 1, home, houses.chimney("#b0503c", SNOW, 0.5).move(-0.1, z=0.74)),
             town_house("#f7c368", 1, shop(GREEN), houses.hanging_sign(snowflake(0.07, SNOW), "#2f6fd0")),
-            town_house("#8fa8e8", 1, shop(RED), houses.chimney("#b0503c", SNOW, 0.45).move(-0.1, z=0.74))]
+            town_house("#8fa8e8", 1, shop(RED), houses.oriel(CREAM, TIMBER, LAMPLIGHT).move(z=0.44))]
 
 
 def gate(words):
@@ -118,14 +118,14 @@ def describe():
     tree, man, gifts, cane = christmas_tree(), snowman(), presents(), candy_cane(0.34, 0.016)
     lights, fir = spans.fairy_lights(BULBS), plants.fir("#1a7358", SNOW, 1.15, 0.33)
     avenue = District(
-        road=paving.stones(("#7f86b8", "#8a8fc0", "#7a7cae"), "#c3cdf0", gap=0.008), markings=paving.drifts("#e9f0ff"), pavement=pavement,
+        road=paving.stones(("#7f86b8", "#8a8fc0", "#7a7cae"), "#b0bae6", gap=0.007), markings=paving.drifts("#e9f0ff"), pavement=pavement,
         houses=town_houses(), lamp=lamp, furniture=(tree, man, gifts, cane), spans=(garland(), lights), gate=gate("MERRY XMAS"),
         emblem=fine(laid(snowflake(0.28, SNOW).scale(z=2))))
     wood = Open(paving.lawn(SNOW, "#c9d8f7") + paving.railing(RED, posts=10), ((fir, 6, 1.15, 1.7), (fir, 6, 2, 2.7), (man, 1, 1, 1.05)))
     booths = [houses.stall("#a8683c", (colour, SNOW), BULBS, LAMPLIGHT, snowy_gable("#a8683c").scale(0.9, y=0.7)) + fir.move(y=1)
               for colour in (RED, GREEN, "#3f7fe0")]
     market = District(
-        road=paving.stones(("#7cc0ee", "#8fd0f5", "#74b2e8"), "#dff2ff", 3, 3, 0.12), markings=paving.flecks((SNOW,), 14, 0.008),
+        road=paving.stones(("#7cb4e4", "#8cc2ec", "#78a8e0"), "#cfe6fc", 4, 4, 0.12), markings=paving.flecks((SNOW,), 14, 0.008),
         pavement=paving.pavement(SNOW, (RED, SNOW)), houses=booths, lamp=lamp, furniture=(cane, gifts, tree), spans=(lights,),
         gate=gate("NORTH POLE"), emblem=avenue.emblem, left=wood)
     peaks = join(skyline.mountain(3, height, "#5568b8", "#dfe9ff").move(x, 1.4) for x, height in ((-2.9, 3), (3, 3.3), (-7, 2.4), (7.2, 2.2)))
