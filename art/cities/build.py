@@ -11,12 +11,33 @@ from cities import skyline
 from cities.street import StreetBuilder, add_billboard, add_crates
 from cities.template import Library
 
-CITIES = ("Russia", "Paris", "Mexico", "London", "Brazil", "Miami", "Turkey", "Australia", "Tokyo", "Halloween", "India", "Xmas")
+CITIES = (
+    "Russia",
+    "Paris",
+    "Mexico",
+    "London",
+    "Brazil",
+    "Miami",
+    "Turkey",
+    "Australia",
+    "Tokyo",
+    "Halloween",
+    "India",
+    "Xmas",
+)
 
 
 def add_atmosphere(air):
-    colours = {"skyTop": air.top, "skyHorizon": air.horizon, "sunColour": air.sun, "ambientSky": air.sky, "ambientGround": air.ground}
-    kit.add_empty("Atmosphere", sunDirection=air.towards_sun, **{key: kit.rgba(colour)[:3] for key, colour in colours.items()})
+    colours = {
+        "skyTop": air.top,
+        "skyHorizon": air.horizon,
+        "sunColour": air.sun,
+        "ambientSky": air.sky,
+        "ambientGround": air.ground,
+    }
+    kit.add_empty(
+        "Atmosphere", sunDirection=air.towards_sun, **{key: kit.rgba(colour)[:3] for key, colour in colours.items()}
+    )
 
 
 def add_skyline(city):
@@ -40,6 +61,6 @@ def add_city(name):
 
 
 if __name__ == "__main__":
-    for city_name in sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else CITIES:
+    for city_name in sys.argv[sys.argv.index("--") + 1 :] if "--" in sys.argv else CITIES:
         add_city(city_name)
         kit.export_glb(kit.ASSETS / "models" / "cities" / f"{city_name}.glb", normals=False, animations=False)

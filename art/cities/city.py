@@ -21,6 +21,7 @@ class Atmosphere:
 @dataclass
 class Open:
     """A side of the street that opens on a park or on water."""
+
     land: Mesh  # a cell long, laid out like a house: the street is at y < 0
     things: Sequence[tuple]  # (mesh, how many a cell, least and greatest distance from the centre line)
 
@@ -28,6 +29,7 @@ class Open:
 @dataclass
 class District:
     """One art set."""
+
     road: Mesh  # from `paving`
     pavement: Mesh
     houses: Sequence[Mesh]

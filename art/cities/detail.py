@@ -22,6 +22,11 @@ def simplified(mesh):
     return layer(mesh, ALWAYS) + layer(mesh, FAR)
 
 
+def detailed(mesh):
+    """The mesh as it looks from nearby, at every distance."""
+    return layer(mesh, ALWAYS) + layer(mesh, NEAR)
+
+
 def layer(mesh, level):
     """The faces of one level, unmarked."""
     split = ((face, *face.material.partition(":")[::2]) for face in mesh.faces)
@@ -31,12 +36,16 @@ def layer(mesh, level):
 def _keeping(mesh, faces):
     """A mesh of `faces` alone, without the vertices that they leave unused."""
     used = {old: new for new, old in enumerate(dict.fromkeys(i for face in faces for i in face.corners))}
-    return Mesh((mesh.vertices[i] for i in used),
-                (face._replace(corners=tuple(used[i] for i in face.corners)) for face in faces))
+    return Mesh(
+        (mesh.vertices[i] for i in used),
+        (face._replace(corners=tuple(used[i] for i in face.corners)) for face in faces),
+    )
 
 
 def _marked(mesh, level):
     """Faces that are already marked for the other level would never be seen, and go."""
     split = ((face, *face.material.partition(":")[::2]) for face in mesh.faces)
-    return Mesh(mesh.vertices, (Face(face.corners, f"{material}:{level}") for face, material, mark in split
-                                if mark in (ALWAYS, level)))
+    return Mesh(
+        mesh.vertices,
+        (Face(face.corners, f"{material}:{level}") for face, material, mark in split if mark in (ALWAYS, level)),
+    )

@@ -19,8 +19,18 @@ KERB = 0.022
 
 _FRONT_LIGHT = Vector((-0.62, -0.6, 0.5)).normalized()
 
-HEART = [(0, -1), (0.75, -0.2), (1, 0.3), (0.85, 0.75), (0.45, 0.9), (0, 0.5), (-0.45, 0.9), (-0.85, 0.75), (-1, 0.3),
-         (-0.75, -0.2)]
+HEART = [
+    (0, -1),
+    (0.75, -0.2),
+    (1, 0.3),
+    (0.85, 0.75),
+    (0.45, 0.9),
+    (0, 0.5),
+    (-0.45, 0.9),
+    (-0.85, 0.75),
+    (-1, 0.3),
+    (-0.75, -0.2),
+]
 
 
 def block(width, depth, height, colour, omit="-z"):
@@ -55,12 +65,14 @@ def turned(profile, colour, sides=8):
 
 def tapered(profile, colour):
     """Square in plan, from (half width, z) pairs."""
-    return turned([(half * 2 ** 0.5, z) for half, z in profile], colour, 4)
+    return turned([(half * 2**0.5, z) for half, z in profile], colour, 4)
 
 
 def gored(profile, colours, sides=8, twist=0):
     """A lathe striped from bottom to top, each ring turned `twist` degrees further than the last."""
-    rings = [polygon(circle(radius, sides)).rotate(z=twist * i).move(z=z).vertices for i, (radius, z) in enumerate(profile)]
+    rings = [
+        polygon(circle(radius, sides)).rotate(z=twist * i).move(z=z).vertices for i, (radius, z) in enumerate(profile)
+    ]
     gores = ([[ring[i - 1].position, ring[i].position] for ring in rings] for i in range(sides))
     return join(ribbon(gore, colours[i % len(colours)]) for i, gore in enumerate(gores))
 
@@ -89,7 +101,9 @@ def arch(width, height, steps=5):
 
 def ogee(width, height):
     """An outline that rises to a point."""
-    return symmetric([(width / 2, 0), (width / 2, height - width * 0.55), (width * 0.3, height - width * 0.25), (0, height)])
+    return symmetric(
+        [(width / 2, 0), (width / 2, height - width * 0.55), (width * 0.3, height - width * 0.25), (0, height)]
+    )
 
 
 def symmetric(right_half):
@@ -137,10 +151,15 @@ def normal(mesh, face):
 
 def prelit(mesh):
     """Unlit, with a light from the front left painted in: for what must look its best whichever way it is turned."""
+
     def painted(face):
         brightness = 0.84 + 0.26 * normal(mesh, face).dot(_FRONT_LIGHT) if face.material.startswith(LIT) else 1
         corners = (mesh.vertices[i] for i in face.corners)
-        return Mesh((v._replace(colour=shade(v.colour, brightness)) for v in corners), [face._replace(corners=range(len(face.corners)))])
+        return Mesh(
+            (v._replace(colour=shade(v.colour, brightness)) for v in corners),
+            [face._replace(corners=range(len(face.corners)))],
+        )
+
     return glowing(map(painted, mesh.faces))
 
 
@@ -152,7 +171,9 @@ def spread(count, width):
 def ridge(width, depth, height, colour, inset=0):
     """A pitched roof whose ridge runs along X, hipped by `inset` at each end."""
     eaves = [(x, y - depth / 2, 0) for x, y in rect(width, depth)]
-    return loft([eaves, [(x - inset * (1 if x > 0 else -1), y * 0.01, height) for x, y, _ in eaves]], colour, caps=False)
+    return loft(
+        [eaves, [(x - inset * (1 if x > 0 else -1), y * 0.01, height) for x, y, _ in eaves]], colour, caps=False
+    )
 
 
 def archway(width, height, opening, depth, colour, trim):
@@ -160,7 +181,10 @@ def archway(width, height, opening, depth, colour, trim):
     outline = [(-width / 2, 0), *reversed(opening), (width / 2, 0), (width / 2, height), (-width / 2, height)]
     wall = slab(outline, depth, colour).shaded(0.82)
     surround = stroke([(x * 1.06, z * 1.02) for x, z in opening], 0.06, trim)
-    quoins = (panel(0.1 + 0.05 * (i % 2), 0.07, mix(colour, trim, 0.45)).move(width / 2 - 0.08, z=0.14 * i) for i in range(int(height / 0.14)))
+    quoins = (
+        panel(0.1 + 0.05 * (i % 2), 0.07, mix(colour, trim, 0.45)).move(width / 2 - 0.08, z=0.14 * i)
+        for i in range(int(height / 0.14))
+    )
     return wall + layered(fine(quoins).mirror(), surround).move(y=-depth / 2)
 
 
@@ -207,5 +231,7 @@ def foliage(mesh, colour):
 
 def rosette(colours):
     """A flower of nested stars, painted on the road and drawn out along it to offset the low camera."""
-    rings = (decal(star(0.3 - 0.065 * i, 0.21 - 0.048 * i, 8), colour).rotate(y=22.5 * i) for i, colour in enumerate(colours))
+    rings = (
+        decal(star(0.3 - 0.065 * i, 0.21 - 0.048 * i, 8), colour).rotate(y=22.5 * i) for i, colour in enumerate(colours)
+    )
     return fine(laid(layered(*rings).scale(z=1.7)))

@@ -1,6 +1,6 @@
 """What stands on the pavements of more than one city."""
 
-from kit import GLOW, join, mix, shade
+from kit import GLOW, mix, shade
 from kit.shapes import circle, cone, slab
 from props.parts import decal, row, wheel
 
@@ -21,7 +21,9 @@ def lantern(colour, light=WARM):
 
 
 def lamp_post(colour, height):
-    return fine(turned([(0.03, 0), (0.024, 0.08), (0.011, 0.12), (0.008, height)], colour, 5)) + coarse(post(0.012, height, colour, 3))
+    return fine(turned([(0.03, 0), (0.024, 0.08), (0.011, 0.12), (0.008, height)], colour, 5)) + coarse(
+        post(0.012, height, colour, 3)
+    )
 
 
 def street_lamp(colour, height=0.56, light=WARM):
@@ -63,18 +65,6 @@ def road_sign(face, colour, outline=None, height=0.4):
     return post(0.008, height, "#8d94a8") + glowing(plate).move(y=-0.014, z=height)
 
 
-def flag_pole(flag, height=0.8):
-    """`flag` is centred and about 0.2 wide."""
-    return post(0.007, height, "#eeeef4") + flag.two_sided().move(0.1, z=height - 0.08)
-
-
-def striped_flag(colours, upright=True):
-    count = len(colours)
-    if upright:
-        return join(panel(0.2 / count, 0.13, colour).move(0.2 * ((i + 0.5) / count - 0.5), z=-0.065) for i, colour in enumerate(colours))
-    return join(panel(0.2, 0.13 / count, colour).move(z=0.065 - 0.13 * (i + 1) / count) for i, colour in enumerate(colours))
-
-
 def cart(colour, canopy, goods):
     heaps = (bead(0.04, goods[i % len(goods)]).move(0.025 * (-1) ** i, 0.055 * i - 0.08, 0.16) for i in range(4))
     wheels = wheel(0.05, 0.012, "#5a3a28", "#ffd45e", 6).move(0.072, z=0.05).mirror()
@@ -86,6 +76,7 @@ def surfboards(colours):
 
     def board(colour):
         return slab(outline, 0.012, colour) + fine(panel(0.016, 0.33, "#ffffff").move(y=-0.006 - GAP))
+
     return board(colours[0]).rotate(y=-7).move(-0.02) + board(colours[1]).scale(0.9).rotate(y=9).move(0.03, -0.06)
 
 
@@ -95,5 +86,7 @@ def boat(hull, sail=None):
     if not sail:
         windows = row(panel(0.04, 0.04, "#2c4a7c"), 3, 0.06).move(y=-0.2 - GAP, z=0.12)
         return body + block(0.2, 0.4, 0.11, "#ffffff").move(z=0.07) + windows + post(0.03, 0.28, hull, 5)
-    sails = decal([(0.015, 0.14), (0.3, 0.14), (0.015, 0.75)], sail) + decal([(-0.2, 0.14), (-0.015, 0.14), (-0.015, 0.62)], "#ffffff")
+    sails = decal([(0.015, 0.14), (0.3, 0.14), (0.015, 0.75)], sail) + decal(
+        [(-0.2, 0.14), (-0.015, 0.14), (-0.015, 0.62)], "#ffffff"
+    )
     return body + glowing(sails).two_sided()

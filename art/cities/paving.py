@@ -26,8 +26,10 @@ def plain(colour, gutter=0.8):
 
 def lanes(stops):
     """A road blended between (distance from the centre, colour) stops."""
-    strips = (patch(a, b, -_END, _END, first, _BED).gradient(first, second, "x")
-              for (a, first), (b, second) in zip(stops, stops[1:]))
+    strips = (
+        patch(a, b, -_END, _END, first, _BED).gradient(first, second, "x")
+        for (a, first), (b, second) in zip(stops, stops[1:])
+    )
     return join(strips).mirror()
 
 
@@ -41,7 +43,9 @@ def stones(colours, joint, columns=7, rows=7, rounding=0.25, stagger=0.5, gap=0.
             left, right = max(left, -HALF_ROAD), min(left + width, HALF_ROAD)
             if right - left > 4 * gap:
                 colour = shade(random.choice(colours), random.uniform(0.97, 1.03) * _gutter((left + right) / 2))
-                outline = _rounded((right - left - gap) / 2, (length - 1.6 * gap) / 2, rounding * min(width, right - left))
+                outline = _rounded(
+                    (right - left - gap) / 2, (length - 1.6 * gap) / 2, rounding * min(width, right - left)
+                )
                 laid.append(polygon(outline, colour).shaded(0.95, 1.04, "y").move((left + right) / 2, y, _STONE))
     return fine(plain(joint), laid) + coarse(plain(mix(mix(colours[0], colours[-1], 0.5), joint, 0.15), 0.87))
 
@@ -50,13 +54,20 @@ def flecks(colours, count, size, seed=1, sides=5, reach=0.37):
     """Petals, leaves, pebbles or worn patches."""
     random = Random(seed)
     shapes = (polygon(circle(size * random.uniform(0.6, 1.2), sides), random.choice(colours)) for _ in range(count))
-    return fine(shape.rotate(z=random.uniform(0, 360)).scale(y=1.5).move(random.uniform(-reach, reach), y, PAINT - 0.0005 * i / count)
-                for i, (shape, y) in enumerate(zip(shapes, spread(count, STRETCH - 2 * size))))
+    return fine(
+        shape.rotate(z=random.uniform(0, 360))
+        .scale(y=1.5)
+        .move(random.uniform(-reach, reach), y, PAINT - 0.0005 * i / count)
+        for i, (shape, y) in enumerate(zip(shapes, spread(count, STRETCH - 2 * size)))
+    )
 
 
 def drifts(colour):
     """Snow banked against both kerbs."""
-    heaps = (polygon(circle(0.055 + 0.015 * (i % 3), 8), colour).scale(y=2.6).move(HALF_ROAD - 0.01, y, PAINT) for i, y in enumerate(spread(4, STRETCH)))
+    heaps = (
+        polygon(circle(0.055 + 0.015 * (i % 3), 8), colour).scale(y=2.6).move(HALF_ROAD - 0.01, y, PAINT)
+        for i, y in enumerate(spread(4, STRETCH))
+    )
     return fine(heaps).around(2)
 
 
@@ -77,9 +88,11 @@ def pavement(colour, kerbs):
     edge = 0.045
     kerb = block(edge, STRETCH / 4, KERB + 0.004, kerbs[0], "-z +x +y -y").move(edge / 2, z=-0.004)
     kerbstones = (kerb.paint(kerbs[i % len(kerbs)]).shaded(0.72).move(y=y) for i, y in enumerate(spread(4, STRETCH)))
-    flags = (patch(left, right, y - 0.15, y + 0.15, shade(colour, 1 - 0.06 * ((i + j) % 2)), KERB).shaded(1, low, "x")
-             for i, y in enumerate(spread(4, STRETCH))
-             for j, (left, right, low) in enumerate(((edge, 0.19, 1), (0.19, PAVEMENT, 0.84))))
+    flags = (
+        patch(left, right, y - 0.15, y + 0.15, shade(colour, 1 - 0.06 * ((i + j) % 2)), KERB).shaded(1, low, "x")
+        for i, y in enumerate(spread(4, STRETCH))
+        for j, (left, right, low) in enumerate(((edge, 0.19, 1), (0.19, PAVEMENT, 0.84)))
+    )
     distant = patch(edge, PAVEMENT, -_END, _END, shade(colour, 0.95), KERB)
     return fine(kerbstones, flags) + coarse(distant, kerb.scale(y=4).shaded(0.72))
 
@@ -92,8 +105,12 @@ def water(shallow, deep, shore=None):
     """With glints, and a beach if given the colour of its `shore`."""
     start, random = 0.65 if shore else 0, Random(2)
     sea = patch(-CELL / 2, CELL / 2, start, LAND_DEPTH, shallow, 0.004).gradient(shallow, deep, "y")
-    glints = join(polygon(circle(0.1, 4), mix(shallow, "#ffffff", 0.55)).rotate(z=45)
-                  .move(x, random.uniform(start + 0.2, LAND_DEPTH - 0.1), 0.007) for x in spread(16, CELL))
+    glints = join(
+        polygon(circle(0.1, 4), mix(shallow, "#ffffff", 0.55))
+        .rotate(z=45)
+        .move(x, random.uniform(start + 0.2, LAND_DEPTH - 0.1), 0.007)
+        for x in spread(16, CELL)
+    )
     if not shore:
         return sea + glints
     surf = join(polygon(circle(0.16, 8), "#ffffff").scale(x=3.4).move(x, start, 0.01) for x in spread(6, CELL))

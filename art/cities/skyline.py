@@ -3,14 +3,12 @@
 from math import radians, tan
 from random import Random
 
-from mathutils import Vector
 
-from kit import GLASS, GLOW, Mesh, join, mix, rgba, shade
-from kit.mesh import Face, Vertex
+from kit import GLASS, GLOW, Mesh, join, mix, rgba
 from kit.shapes import circle, star
 from props.parts import decal, disc
 
-from .detail import simplified
+from .detail import detailed
 from .forms import block, glowing, gored, halo, normal, prelit, turned
 
 LANDMARK_DISTANCE = 16
@@ -22,7 +20,7 @@ _LEAST_HAZE = 0.14
 def backdrop(city):
     """Shaded and hazed here, since the game draws it without fog, and alike from all four directions."""
     horizon = city.atmosphere.horizon
-    views = [_baked(simplified(landmark).move(y=LANDMARK_DISTANCE), horizon) for landmark in city.landmarks]
+    views = [_baked(detailed(landmark).move(y=LANDMARK_DISTANCE), horizon) for landmark in city.landmarks]
     land = turned([(19, -0.3), (3, -0.4)], city.land, 12).gradient(city.land, horizon).using(GLOW)
     return [views[0] + city.heavens, views[1] + city.heavens.scale(x=-1)], land
 
@@ -37,14 +35,19 @@ def clouds(light="#ffffff", dark="#d5e6fa"):
     outlines = ([(x + a, max(0, size * 0.45 + b)) for a, b in circle(size, 12)] for x, size in puffs)
     cloud = glowing(decal(outline, light) for outline in outlines).gradient(dark, light)
     places = ((-9.5, 12, 1.15), (10, 14, 0.95), (8.5, 8, 0.7), (-15, 6.5, 0.9), (24, 10, 1.4), (-33, 14, 1.5))
-    return join(in_sky(cloud.scale(size, x=(-1) ** i), bearing, elevation) for i, (bearing, elevation, size) in enumerate(places))
+    return join(
+        in_sky(cloud.scale(size, x=(-1) ** i), bearing, elevation)
+        for i, (bearing, elevation, size) in enumerate(places)
+    )
 
 
 def stars(count=60):
     random = Random(4)
     twinkle = glowing(decal(star(0.07, 0.022, 4), "#fff8d8")).move(y=0.2)
     dot = glowing(disc(0.028, "#e6e8ff", 4)).move(y=0.2)
-    return join(in_sky(dot if i % 5 else twinkle, random.triangular(-45, 45), random.uniform(6, 22)) for i in range(count))
+    return join(
+        in_sky(dot if i % 5 else twinkle, random.triangular(-45, 45), random.uniform(6, 22)) for i in range(count)
+    )
 
 
 def orb(radius, low, high):
@@ -57,8 +60,13 @@ def mountain(radius, height, rock, cap=None, crater=0.0):
     body = turned([(radius, 0), (radius * 0.55, height * 0.36), (radius * (0.27 + crater / 2), height * 0.7)], rock, 12)
     peak = turned([(radius * (0.27 + crater / 2), height * 0.7), (radius * crater, height)], cap or rock, 12)
     if cap:
-        fringe = turned([(radius * (0.37 + crater / 2), height * 0.6), (radius * (0.275 + crater / 2), height * 0.7)], cap, 12)
-        tips = [v._replace(position=v.position if i % 2 or i >= 12 else fringe.vertices[i + 12].position) for i, v in enumerate(fringe.vertices)]
+        fringe = turned(
+            [(radius * (0.37 + crater / 2), height * 0.6), (radius * (0.275 + crater / 2), height * 0.7)], cap, 12
+        )
+        tips = [
+            v._replace(position=v.position if i % 2 or i >= 12 else fringe.vertices[i + 12].position)
+            for i, v in enumerate(fringe.vertices)
+        ]
         peak += Mesh(tips, fringe.faces)
     return (body + peak).scale(y=0.9 / radius)
 
@@ -73,7 +81,9 @@ def towers(colours, lights, count=9, tallest=2.6, seed=1):
     random, blocks = Random(seed), []
     for i in range(count):
         height, colour = random.uniform(0.55, 1) * tallest, random.choice(colours)
-        floors = glowing(block(0.42, 0.01, 0.05, lights, "-z +z +y +x -x").move(y=-0.31, z=height - 0.22 * n) for n in range(1, 6))
+        floors = glowing(
+            block(0.42, 0.01, 0.05, lights, "-z +z +y +x -x").move(y=-0.31, z=height - 0.22 * n) for n in range(1, 6)
+        )
         tower = block(0.58, 0.6, height, colour) + block(0.3, 0.3, 0.2, colour).move(z=height) + floors
         blocks.append(tower.rotate(z=18).move((i - (count - 1) / 2) * 0.72, 0.9 + 0.3 * (i % 2)))
     return join(blocks)
@@ -81,7 +91,11 @@ def towers(colours, lights, count=9, tallest=2.6, seed=1):
 
 def _baked(mesh, horizon):
     """Drops what faces away from the camera, and turns light and haze into colour."""
-    seen = (face for face in mesh.faces if face.material == GLASS or normal(mesh, face).dot(mesh.vertices[face.corners[0]].position) < 0.3)
+    seen = (
+        face
+        for face in mesh.faces
+        if face.material == GLASS or normal(mesh, face).dot(mesh.vertices[face.corners[0]].position) < 0.3
+    )
     lit = prelit(Mesh(mesh.vertices, seen))
     return Mesh((v._replace(colour=_hazed(v.colour, v.position.z, horizon)) for v in lit.vertices), lit.faces)
 

@@ -1,11 +1,11 @@
 """What hangs across the street, clear of the highest jump."""
 
 from kit import GLOW, Mesh, join, shade
-from kit.shapes import circle, slab
+from kit.shapes import slab
 from props.parts import decal
 
-from .detail import coarse, fine
-from .forms import GAP, bead, block, glowing, halo, post, shadow, spread, stroke, text
+from .detail import fine
+from .forms import GAP, block, glowing, halo, post, shadow, spread, stroke, text
 
 REACH, HEIGHT, SAG = 0.78, 1.27, 0.16
 PENNANT = [(-0.048, 0), (0, -0.12), (0.048, 0)]
@@ -28,8 +28,13 @@ def strung(things, count, **cord_style):
 
 def bunting(flags, count=12):
     """Flat `flags`, bright against the sky, with their shadows on the road."""
-    shade_below = shadow(_along([_outline_of(flag) for flag in flags], count).deform(lambda p: (p.x * 0.6, (p.z - HEIGHT) * 1.5, 0)))
-    return strung([glowing(flag, fine(_outline_of(flag).inside_out().move(y=GAP / 2))) for flag in flags], count) + shade_below
+    shade_below = shadow(
+        _along([_outline_of(flag) for flag in flags], count).deform(lambda p: (p.x * 0.6, (p.z - HEIGHT) * 1.5, 0))
+    )
+    return (
+        strung([glowing(flag, fine(_outline_of(flag).inside_out().move(y=GAP / 2))) for flag in flags], count)
+        + shade_below
+    )
 
 
 def pennants(colours):
@@ -40,6 +45,7 @@ def fairy_lights(colours):
     def bulb(colour):
         glass = decal([(0, -0.026), (0.018, 0), (0, 0.02), (-0.018, 0)], colour)
         return glowing(glass, fine(halo(0.055, colour, 0.6, 6).move(y=-GAP))).move(z=-0.02)
+
     return strung([bulb(colour) for colour in colours], 12)
 
 
@@ -60,7 +66,9 @@ def gateway(pillar, board):
 
 
 def _along(things, count):
-    return join(things[i % len(things)].move(x, -GAP, height_at(x)) for i, x in enumerate(spread(count, 2 * REACH - 0.08)))
+    return join(
+        things[i % len(things)].move(x, -GAP, height_at(x)) for i, x in enumerate(spread(count, 2 * REACH - 0.08))
+    )
 
 
 def _outline_of(flag):

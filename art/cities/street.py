@@ -61,7 +61,9 @@ class StreetBuilder:
         tile.place(self._district.spans[0], y=WORKSHOP_Y + 0.08, z=-0.24, turn=180)
         door = prelit(workshop.door())
         for name, side in (("LeftDoor", 1), ("RightDoor", -1)):
-            kit.add_object(name, door.scale(x=-side, y=-1), tile.root, (side * workshop.DOOR_WIDTH, WORKSHOP_Y, 0), keep=1)
+            kit.add_object(
+                name, door.scale(x=-side, y=-1), tile.root, (side * workshop.DOOR_WIDTH, WORKSHOP_Y, 0), keep=1
+            )
         kit.add_empty("CameraMount", tile.root, at=(0, 2.9, 0.3), keep=1)
 
     # Pieces
@@ -106,7 +108,9 @@ class StreetBuilder:
             piece.place(self._corner_pad, *[HALF_ROAD + PAVEMENT / 2] * 2, heading=heading)
             if heading in arms:
                 is_run_along = len(arms) < 4 or heading in (NORTH, SOUTH)
-                self._arm(piece, heading, {1: corner_houses[heading], -1: corner_houses[(heading + 90) % 360]}, is_run_along)
+                self._arm(
+                    piece, heading, {1: corner_houses[heading], -1: corner_houses[(heading + 90) % 360]}, is_run_along
+                )
             else:
                 self._pavement(piece, 1, -HALF_ROAD, HALF_ROAD, heading + 90)
                 self._terrace(piece, 1, -FRONT - 0.1, FRONT + 0.1, heading + 90)
@@ -120,7 +124,9 @@ class StreetBuilder:
         start, lot = FRONT + 0.02, (_HALF_CELL - FRONT - 0.02) / 2
         for side in (-1, 1):
             self._pavement(piece, side, _KERB_END, end, heading)
-            piece.place(corner_houses[side], side * FRONT, start + lot / 2, turn=-90 * side, scale=(lot, 1, 1), heading=heading)
+            piece.place(
+                corner_houses[side], side * FRONT, start + lot / 2, turn=-90 * side, scale=(lot, 1, 1), heading=heading
+            )
             if is_run_along:
                 self._terrace(piece, side, start + lot, _HALF_CELL, heading)
                 self._stand(piece, self._district.lamp, side, 1.3, heading)
@@ -142,14 +148,27 @@ class StreetBuilder:
     def _terrace(self, piece, side, start, end, heading=0):
         for y, width in _shares(start, end, 1):
             scale = (width, 1, self._random.uniform(0.96, 1.08))
-            piece.place(next(self._houses), side * (FRONT + next(self._setbacks)), y, turn=-90 * side, scale=scale, heading=heading)
+            piece.place(
+                next(self._houses),
+                side * (FRONT + next(self._setbacks)),
+                y,
+                turn=-90 * side,
+                scale=scale,
+                heading=heading,
+            )
 
     def _open_side(self, piece, side, plan):
         piece.place(plan.land, side * (_KERB_END - 0.01), turn=-90 * side)
         for thing, count, nearest, furthest in plan.things:
             for y in spread(count, CELL):
                 y += self._random.uniform(-0.3, 0.3) * CELL / count
-                piece.place(thing, side * self._random.uniform(nearest, furthest), y, 0.015, scale=self._random.uniform(0.88, 1.15))
+                piece.place(
+                    thing,
+                    side * self._random.uniform(nearest, furthest),
+                    y,
+                    0.015,
+                    scale=self._random.uniform(0.88, 1.15),
+                )
 
     def _stand(self, piece, part, side, y, heading=0):
         """On the pavement, as close to the road as its width allows, and facing the hero as she comes."""
@@ -173,7 +192,9 @@ def _shares(start, end, size):
 
 
 def _half_width(part):
-    solid = (part.vertices[i].position for face in part.faces if not face.material.startswith(GLASS) for i in face.corners)
+    solid = (
+        part.vertices[i].position for face in part.faces if not face.material.startswith(GLASS) for i in face.corners
+    )
     return max(abs(point.x) for point in solid if point.z < CLEAR_HEIGHT)
 
 
@@ -186,5 +207,14 @@ def add_billboard(piece):
 def add_crates(piece):
     piece.place(hazards.crates())
     reach = hazards.CRATES["depth"] / 2 / CELL
-    kit.add_empty("CollisionArea", piece.root, keep=1, lengthStart=0.5 - reach, lengthEnd=0.5 + reach,
-                  leanStart=hazards.CRATES["left"] - HERO_HALF_WIDTH, leanEnd=LEAN_RANGE + 0.01, jumpable=1, duckable=0)
+    kit.add_empty(
+        "CollisionArea",
+        piece.root,
+        keep=1,
+        lengthStart=0.5 - reach,
+        lengthEnd=0.5 + reach,
+        leanStart=hazards.CRATES["left"] - HERO_HALF_WIDTH,
+        leanEnd=LEAN_RANGE + 0.01,
+        jumpable=1,
+        duckable=0,
+    )

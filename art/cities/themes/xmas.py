@@ -17,7 +17,9 @@ BULBS = ("#ff5560", GOLD, "#5fe0ff", "#7dff8a")
 
 
 def bright_star(radius):
-    return glowing(decal(star(radius, radius * 0.46), GOLD).gradient(GOLD, "#fff7c0")).two_sided() + halo(radius * 2.2, GOLD).move(y=radius * 0.1)
+    return glowing(decal(star(radius, radius * 0.46), GOLD).gradient(GOLD, "#fff7c0")).two_sided() + halo(
+        radius * 2.2, GOLD
+    ).move(y=radius * 0.1)
 
 
 def christmas_tree():
@@ -34,15 +36,24 @@ def candy_cane(height, radius):
 def snowman():
     body = ball(0.085, SNOW, 7, 4).move(z=0.07) + ball(0.058, SNOW, 7, 4).move(z=0.19)
     hat = turned([(0.06, 0), (0.036, 0.006), (0.04, 0.065), (0, 0.065)], "#2a2640", 6).move(z=0.235)
-    face = row(disc(0.008, "#2a2640", 4), 2, 0.04).move(y=-0.056, z=0.208) + cone(0.012, 0.05, "#ff8a24", 4).rotate(x=90).move(y=-0.05, z=0.19)
+    face = row(disc(0.008, "#2a2640", 4), 2, 0.04).move(y=-0.056, z=0.208) + cone(0.012, 0.05, "#ff8a24", 4).rotate(
+        x=90
+    ).move(y=-0.05, z=0.19)
     scarf = post(0.056, 0.024, RED, 7).move(z=0.135) + block(0.025, 0.01, 0.07, RED).move(0.03, -0.08, 0.08)
     return fine(body, hat, face, scarf) + coarse(bead((0.09, 0.09, 0.14), SNOW).move(z=0.12))
 
 
 def presents():
     def parcel(size, paper, band):
-        return block(size, size, size, paper) + fine(block(size * 0.22, size + GAP, size + GAP, band).around(2).without(lambda c: c.z > size))
-    return parcel(0.12, RED, GOLD).rotate(z=20) + parcel(0.075, "#3fa9f5", SNOW).rotate(z=-15).move(z=0.12) + parcel(0.08, GREEN, RED).move(0.02, -0.13)
+        return block(size, size, size, paper) + fine(
+            block(size * 0.22, size + GAP, size + GAP, band).around(2).without(lambda c: c.z > size)
+        )
+
+    return (
+        parcel(0.12, RED, GOLD).rotate(z=20)
+        + parcel(0.075, "#3fa9f5", SNOW).rotate(z=-15).move(z=0.12)
+        + parcel(0.08, GREEN, RED).move(0.02, -0.13)
+    )
 
 
 def wreath(radius):
@@ -77,11 +88,14 @@ def town_houses():
 
     def shop(colour):
         return houses.shop(colour, LAMPLIGHT) + houses.awning((colour, SNOW))
-    return [town_house(CREAM, 2, shop(RED), houses.name_sign("TOYS", CREAM, GREEN)),
-            town_house("#e0565a", 1, home, porch),
-            town_house("#58b0a0", 1, home, houses.chimney("#b0503c", SNOW, 0.5).move(-0.1, z=0.74)),
-            town_house("#f7c368", 1, shop(GREEN), houses.hanging_sign(snowflake(0.07, SNOW), "#2f6fd0")),
-            town_house("#8fa8e8", 1, shop(RED), houses.oriel(CREAM, TIMBER, LAMPLIGHT).move(z=0.44))]
+
+    return [
+        town_house(CREAM, 2, shop(RED), houses.name_sign("TOYS", CREAM, GREEN)),
+        town_house("#e0565a", 1, home, porch),
+        town_house("#58b0a0", 1, home, houses.chimney("#b0503c", SNOW, 0.5).move(-0.1, z=0.74)),
+        town_house("#f7c368", 1, shop(GREEN), houses.hanging_sign(snowflake(0.07, SNOW), "#2f6fd0")),
+        town_house("#8fa8e8", 1, shop(RED), houses.oriel(CREAM, TIMBER, LAMPLIGHT).move(z=0.44)),
+    ]
 
 
 def gate(words):
@@ -93,43 +107,91 @@ def gate(words):
 def great_tree():
     tiers = [(1.75 - 0.31 * i, 0.5 + 0.62 * i) for i in range(5)]
     boughs = join(cone(size, 1.15, GREEN, 12, False).gradient("#0f6a48", "#49c987").move(z=z) for size, z in tiers)
-    lights = glowing(disc(0.075, BULBS[(i + j) % 4], 6).move(size * 0.24 * j, -size, z + 0.14 + 0.025 * j * j)
-                     for i, (size, z) in enumerate(tiers) for j in range(-3, 4))
+    lights = glowing(
+        disc(0.075, BULBS[(i + j) % 4], 6).move(size * 0.24 * j, -size, z + 0.14 + 0.025 * j * j)
+        for i, (size, z) in enumerate(tiers)
+        for j in range(-3, 4)
+    )
     return (boughs + lights).scale(0.92, y=0.6) + bright_star(0.36).move(y=-0.3, z=3.9)
 
 
 def ice_castle():
     def tower(x, height, radius):
-        lit = glowing(disc(0.07, GOLD, 5).scale(z=1.8).move(y=-radius - 0.02, z=height - 0.35 - 0.55 * i) for i in range(2))
-        return (post(radius, height, "#dfe9ff", 8) + cone(radius * 1.35, radius * 3, RED, 8).move(z=height) + lit).move(x)
-    return tower(0, 2.8, 0.4) + (tower(0.75, 2.1, 0.28) + tower(1.45, 1.6, 0.3)).mirror() + block(3, 0.3, 1.4, "#c5d4f7")
+        lit = glowing(
+            disc(0.07, GOLD, 5).scale(z=1.8).move(y=-radius - 0.02, z=height - 0.35 - 0.55 * i) for i in range(2)
+        )
+        return (post(radius, height, "#dfe9ff", 8) + cone(radius * 1.35, radius * 3, RED, 8).move(z=height) + lit).move(
+            x
+        )
+
+    return (
+        tower(0, 2.8, 0.4) + (tower(0.75, 2.1, 0.28) + tower(1.45, 1.6, 0.3)).mirror() + block(3, 0.3, 1.4, "#c5d4f7")
+    )
 
 
 def aurora():
     def curtain(low, high, strengths):
         band = ribbon([[(x, 0, 4.1 + 0.45 * sin(x * 0.7) + lift) for lift in (high, low)] for x in range(-8, 9)], SNOW)
-        return band.paint(lambda p: with_alpha("#4dffc0", strengths[p.z - 4.1 - 0.45 * sin(p.x * 0.7) > (low + high) / 2] * (1 - abs(p.x) / 8)))
+        return band.paint(
+            lambda p: with_alpha(
+                "#4dffc0", strengths[p.z - 4.1 - 0.45 * sin(p.x * 0.7) > (low + high) / 2] * (1 - abs(p.x) / 8)
+            )
+        )
+
     return (curtain(0, 1.5, (0.42, 0)) + curtain(-0.25, 0, (0, 0.42))).using(GLASS).move(y=17.9, z=-0.5)
 
 
 def describe():
-    lamp = furniture.street_lamp("#1d4a3a") + fine(wreath(0.045).move(y=-0.02, z=0.45)) + furniture.lamplight(furniture.WARM, 0.6)
+    lamp = (
+        furniture.street_lamp("#1d4a3a")
+        + fine(wreath(0.045).move(y=-0.02, z=0.45))
+        + furniture.lamplight(furniture.WARM, 0.6)
+    )
     pavement = paving.pavement(SNOW, (SNOW, "#e2ebfb"))
     tree, man, gifts, cane = christmas_tree(), snowman(), presents(), candy_cane(0.34, 0.016)
     lights, fir = spans.fairy_lights(BULBS), plants.fir("#1a7358", SNOW, 1.15, 0.33)
     avenue = District(
-        road=paving.stones(("#7f86b8", "#8a8fc0", "#7a7cae"), "#b0bae6", gap=0.007), markings=paving.drifts("#e9f0ff"), pavement=pavement,
-        houses=town_houses(), lamp=lamp, furniture=(tree, man, gifts, cane), spans=(garland(), lights), gate=gate("MERRY XMAS"),
-        emblem=fine(laid(snowflake(0.28, SNOW).scale(z=2))))
-    wood = Open(paving.lawn(SNOW, "#c9d8f7") + paving.railing(RED, posts=10), ((fir, 6, 1.15, 1.7), (fir, 6, 2, 2.7), (man, 1, 1, 1.05)))
-    booths = [houses.stall("#a8683c", (colour, SNOW), BULBS, LAMPLIGHT, snowy_gable("#a8683c").scale(0.9, y=0.7)) + fir.move(y=1)
-              for colour in (RED, GREEN, "#3f7fe0")]
+        road=paving.stones(("#7f86b8", "#8a8fc0", "#7a7cae"), "#b0bae6", gap=0.007),
+        markings=paving.drifts("#e9f0ff"),
+        pavement=pavement,
+        houses=town_houses(),
+        lamp=lamp,
+        furniture=(tree, man, gifts, cane),
+        spans=(garland(), lights),
+        gate=gate("MERRY XMAS"),
+        emblem=fine(laid(snowflake(0.28, SNOW).scale(z=2))),
+    )
+    wood = Open(
+        paving.lawn(SNOW, "#c9d8f7") + paving.railing(RED, posts=10),
+        ((fir, 6, 1.15, 1.7), (fir, 6, 2, 2.7), (man, 1, 1, 1.05)),
+    )
+    booths = [
+        houses.stall("#a8683c", (colour, SNOW), BULBS, LAMPLIGHT, snowy_gable("#a8683c").scale(0.9, y=0.7))
+        + fir.move(y=1)
+        for colour in (RED, GREEN, "#3f7fe0")
+    ]
     market = District(
-        road=paving.stones(("#7cb4e4", "#8cc2ec", "#78a8e0"), "#cfe6fc", 4, 4, 0.12), markings=paving.flecks((SNOW,), 14, 0.008),
-        pavement=paving.pavement(SNOW, (RED, SNOW)), houses=booths, lamp=lamp, furniture=(cane, gifts, tree), spans=(lights,),
-        gate=gate("NORTH POLE"), emblem=avenue.emblem, left=wood)
-    peaks = join(skyline.mountain(3, height, "#5568b8", "#dfe9ff").move(x, 1.4) for x, height in ((-2.9, 3), (3, 3.3), (-7, 2.4), (7.2, 2.2)))
+        road=paving.stones(("#7cb4e4", "#8cc2ec", "#78a8e0"), "#cfe6fc", 4, 4, 0.12),
+        markings=paving.flecks((SNOW,), 14, 0.008),
+        pavement=paving.pavement(SNOW, (RED, SNOW)),
+        houses=booths,
+        lamp=lamp,
+        furniture=(cane, gifts, tree),
+        spans=(lights,),
+        gate=gate("NORTH POLE"),
+        emblem=avenue.emblem,
+        left=wood,
+    )
+    peaks = join(
+        skyline.mountain(3, height, "#5568b8", "#dfe9ff").move(x, 1.4)
+        for x, height in ((-2.9, 3), (3, 3.3), (-7, 2.4), (7.2, 2.2))
+    )
     return City(
-        Atmosphere("#141c66", "#6f80d6", sun="#4a4030", sky="#c2c6ea", ground="#c0a8b0"), avenue, market,
-        Workshop("#c8484a", CREAM, snowy_gable(CREAM), tree.scale(0.85)), (great_tree() + peaks, ice_castle() + peaks),
-        skyline.stars() + aurora() + skyline.in_sky(skyline.orb(0.42, "#ffeeb8", "#fffdf0"), -8.5, 13), "#b9c8f2")
+        Atmosphere("#141c66", "#6f80d6", sun="#4a4030", sky="#c2c6ea", ground="#c0a8b0"),
+        avenue,
+        market,
+        Workshop("#c8484a", CREAM, snowy_gable(CREAM), tree.scale(0.85)),
+        (great_tree() + peaks, ice_castle() + peaks),
+        skyline.stars() + aurora() + skyline.in_sky(skyline.orb(0.42, "#ffeeb8", "#fffdf0"), -8.5, 13),
+        "#b9c8f2",
+    )
