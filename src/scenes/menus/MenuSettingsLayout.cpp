@@ -1,4 +1,4 @@
-#include "core/AudioManager.h"
+#include "core/CameraManager.h"
 #include "menus/MenuSettings.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/MenuLayouts.h"
@@ -44,7 +44,7 @@ Button& LinkRow(GameObject& rows, std::string name, std::string caption, std::st
 void Layout(MenuSettings& popup) {
     const CardFrame card = Popup(popup, "Settings", {CARD_WIDTH, 600}, TEAL);
     popup.closeButton = CloseButton(card);
-    popup.mainCameraAudioSource = AudioManager::Instance().cameraAudioSource;
+    popup.mainCameraAudioSource = CameraManager::Instance().MainCamera->gameObject().AddComponent<AudioSource>();
 
     GameObject& rows = Column(card.body, "Rows", AlongTop(0, 0));
     rows.GetComponent<VerticalLayoutGroup>()->fitsHeight = true;
