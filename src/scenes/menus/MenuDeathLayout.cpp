@@ -58,7 +58,7 @@ void AddResults(MenuDeath& menu, GameObject& content) {
 
 void AddDoubleCoinsOffer(MenuDeath& menu, GameObject& content) {
     menu.doubleItUpAdButton =
-        BlankButton(content, "doubleItUpAdButton", At(BOTTOM, {0, OFFER_BOTTOM}, {WIDTH, OFFER_HEIGHT}), PURPLE);
+        BlankButton(content, "doubleItUpAdButton", At(BOTTOM, {0, OFFER_BOTTOM}, {WIDTH, OFFER_HEIGHT}), ORANGE);
     GameObject& face = FaceOf(*menu.doubleItUpAdButton);
     Picture(face, "", At(MID_LEFT, {14, 0}, {58, 58}), Icon("video"));
     Picture(face, "", At(MID_RIGHT, {-14, 0}, {58, 58}), Icon("doubleCoins"));
@@ -75,7 +75,7 @@ void AddWaysOn(MenuDeath& menu, GameObject& content) {
     constexpr float SPACING = 8;
     GameObject& row = Row(content, "", At(BOTTOM, {0, GAP}, {WIDTH, WAYS_ON_HEIGHT}), SPACING);
     const Placement tile = Around(CENTRE, {}, {TILE_WIDTH, WAYS_ON_HEIGHT});
-    menu.homeButton = TileButton(row, "homeButton", tile, Icon("home"), "Home", ORANGE);
+    menu.homeButton = TileButton(row, "homeButton", tile, Icon("home"), "Home");
     menu.boostsButton = TileButton(row, "boostsButton", tile, Icon("boost"), "Boosts");
     menu.missionsButton = TileButton(row, "missionsButton", tile, Icon("missions"), "Missions");
     const Vec2 rest{WIDTH - 3 * (TILE_WIDTH + SPACING), WAYS_ON_HEIGHT};
@@ -88,7 +88,7 @@ void Layout(MenuDeath& menu) {
     menu.RequiresCoinsGemsShown = true;
     menu.RequiresBanner = true;
     menu.cornerButton = IconType::Prizes;
-    GameObject& content = Sheet(menu, TEAL);
+    GameObject& content = Sheet(menu, PURPLE);
 
     AddStage(menu, content);
     Label(content, "Title", AlongTop(CURRENCY_BAR_HEIGHT, TITLE_HEIGHT), "What a Run!", TITLE.Sized(62));

@@ -11,16 +11,16 @@ constexpr float MARGIN = 12;
 constexpr float TABS_HEIGHT = 124;
 constexpr Vec2 PLAY_SIZE{380, 132};
 constexpr float PLAY_BOTTOM = MARGIN + TABS_HEIGHT + 18;
-constexpr Vec2 LOGO_SIZE{448, 240};
+constexpr Vec2 LOGO_SIZE{420, 225};
 constexpr Vec2 SIDE_TILE{112, 108};
 
 /// The logo keeps to the upper part of the sky, however tall the screen.
 void AddLogoAndRecord(MenuMain& menu, GameObject& content) {
-    constexpr Vec2 SKY{0.5f, 0.79f};
+    constexpr Vec2 SKY{0.5f, 0.8f};
     Image& logo = Picture(content, "Logo", Around(SKY, {}, LOGO_SIZE), Art("logo"));
     Pulse(logo, 0.025f, 3);
 
-    Image& record = Panel(content, "Record", Around(SKY, {0, -LOGO_SIZE.y / 2 - 30}, {350, 56}), SHADE, Look::Pill);
+    Image& record = Panel(content, "Record", Around(SKY, {0, -LOGO_SIZE.y / 2 - 26}, {350, 56}), SHADE, Look::Pill);
     menu.highScoreText =
         Amount(record, "highScoreText", Fill({14, 4, 104, 4}), Icon("score"), NUMBER.Sized(32).In(GOLD));
     menu.multiplierText = MultiplierLabel(record, "multiplierText", At(MID_RIGHT, {-14, 0}, {88, 44}), 34);

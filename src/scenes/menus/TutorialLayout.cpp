@@ -19,8 +19,8 @@ struct Lesson {
 
 /// The card lies below the hero's feet, where it hides nothing of the street ahead.
 Lesson LessonCard(GameObject& content, std::string name, std::string title, Color ribbon) {
-    GameObject& panel = Hidden(Group(content, std::move(name), At(BOTTOM, {0, 24}, {600, 210})));
-    const CardFrame card = Card(panel, std::move(title), {600, 176}, ribbon);
+    GameObject& panel = Hidden(Group(content, std::move(name), At(BOTTOM, {0, 32}, {600, 190})));
+    const CardFrame card = Card(panel, std::move(title), {600, 166}, ribbon);
     return {panel.AddComponent<CanvasGroup>(), Row(card.body, "", Fill(), 10)};
 }
 
@@ -56,7 +56,7 @@ Lesson SwipeLesson(Lesson lesson, std::string swipe, float width, std::initializ
 Lesson LeanLesson(Lesson lesson) {
     if (Device::Current().Facts().hasAccelerometer) {
         AddIcon(lesson, "tiltPhone");
-        AddWords(lesson, "Tilt to lean to the safe side", 440);
+        AddWords(lesson, "Tilt towards the safe side, and stay there", 440);
     } else {
         AddWords(lesson, "Hold", 74);
         AddLetterKey(lesson, "Z");
