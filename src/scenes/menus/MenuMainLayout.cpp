@@ -65,10 +65,10 @@ void AddEvents(MenuMain& menu, GameObject& content) {
     menu.dailyEventTimeRemainingText = CaptionAs(*menu.dailyEventsButton, "dailyEventTimeRemainingText");
     menu.gachaMachineButton = SideTile(column, "gachaMachineButton", "mysteryBox", "Prizes", ORANGE);
     menu.gachaAlertIcon = Badge(menu.gachaMachineButton, "gachaAlertIcon");
-    menu.astrotibbaEventButton = SideTile(column, "astrotibbaEventButton", "rocket", "Space", PINK);
+    menu.astrotibbaEventButton = SideTile(column, "astrotibbaEventButton", "rocket", "Space", ORANGE);
 
     GameObject& bearSlot = Group(column, "", Around(CENTRE, {}, SIDE_TILE));
-    menu.rorirBearEventButton = SideTile(bearSlot, "rorirBearEventButton", "bear", "", PINK);
+    menu.rorirBearEventButton = SideTile(bearSlot, "rorirBearEventButton", "bear", "", ORANGE);
     menu.rorirBearTimeRemainingText = CaptionAs(*menu.rorirBearEventButton, "rorirBearTimeRemainingText");
 }
 
@@ -76,7 +76,7 @@ void AddHuntButton(MenuMain& menu, GameObject& content) {
     constexpr Vec2 SIZE{PLAY_SIZE.x - 20, 88};
     GameObject& slot = Group(content, "", At(BOTTOM, {0, PLAY_BOTTOM + PLAY_SIZE.y + 12}, SIZE));
     menu.hideOnFirstPlay.push_back(slot);
-    menu.collectableButton = BlankButton(slot, "collectableButton", Fill(), TEAL);
+    menu.collectableButton = BlankButton(slot, "collectableButton", Fill(), PINK);
 
     GameObject& face = FaceOf(*menu.collectableButton);
     menu.collectableCharacterHeadImage =

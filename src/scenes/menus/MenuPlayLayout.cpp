@@ -71,7 +71,6 @@ void AddMultiplierBar(MenuPlay& menu, GameObject& content) {
     GameObject& gauge = Group(content, "Multiplier", At(TOP_LEFT, {MARGIN / 2, -266}, {72, 230}));
     menu.multiplierBarSlider = Bar(gauge, "multiplierBarSlider", Fill({22, 40, 22, 24}), GOLD);
     menu.multiplierBarSlider->vertical = true;
-    menu.multiplierBarSlider->gameObject().GetComponent<Image>()->color = SHADE;
     Picture(gauge, "", At(BOTTOM, {}, {48, 48}), Icon("coin"));
     menu.multiplierBarText = MultiplierLabel(gauge, "multiplierBarText", AlongTop(0, 40), 30);
 }
