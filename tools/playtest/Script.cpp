@@ -160,6 +160,7 @@ void Open(Session& session, Rest className) {
     AwaitTransition(session);
     screen->Open();
     AwaitTransition(session);
+    session.RunFor(Session::ENTRANCE_SECONDS);
 }
 
 void PrintLine(const std::string& line) {

@@ -70,7 +70,8 @@ void Session::Launch() {
 
 void Session::Start() {
     Launch();
-    if (RunUntil([this] { return ReadProbe(*this, "menu") == "MenuMain"; }, LONGEST_LAUNCH_SECONDS)) return;
+    const auto isAtMainMenu = [this] { return ReadProbe(*this, "menu") == "MenuMain"; };
+    if (RunUntil(isAtMainMenu, LONGEST_LAUNCH_SECONDS)) return RunFor(ENTRANCE_SECONDS);
     throw Failure("expected the main menu, found {}{}", ReadProbe(*this, "menu"),
                   exceptions.empty() ? "" : " after the exception: " + exceptions.front());
 }

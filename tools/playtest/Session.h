@@ -26,6 +26,9 @@ class Session {
     TemporaryFolder m_scratch;
 
 public:
+    /// For a screen to fade in. Less than a menu transition, so that nothing it opens by itself is up yet.
+    static constexpr float ENTRANCE_SECONDS = 0.4f;
+
     /// With no folder given, the data lives in a temporary one.
     explicit Session(const std::filesystem::path& dataDir = {});
     ~Session();
