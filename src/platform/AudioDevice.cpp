@@ -2,30 +2,13 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <stdexcept>
 
+#include "platform/MutedErrorStream.h"
+
 namespace platform {
 namespace {
-
-/// Sound libraries report each driver that they try on the terminal.
-class MutedErrorStream {
-public:
-    MutedErrorStream() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~MutedErrorStream() {
-        dup2(m_original, STDERR_FILENO);
-        close(m_original);
-    }
-
-private:
-    int m_original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-};
 
 // The sounds are mixed for two speakers already, so they get no headphone processing.
 constexpr ALCint SPEAKER_FORMAT[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};

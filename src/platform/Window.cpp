@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/Bitmap.h"
+#include "platform/MutedErrorStream.h"
 
 namespace platform {
 namespace {
@@ -70,6 +71,7 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const MutedErrorStream muted;
     if (SDL_Init(SDL_INIT_VIDEO) == 0 && !FellBackOnInvisibleDriver()) return;
     SDL_Quit();
     throw std::runtime_error("no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
