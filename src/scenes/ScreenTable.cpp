@@ -29,7 +29,6 @@
 #include "progression/MenuCharacter.h"
 #include "progression/MenuMissions.h"
 #include "scenes/events/EventLayouts.h"
-#include "scenes/kit/Kit.h"
 #include "scenes/menus/MenuLayouts.h"
 #include "scenes/progression/ProgressionLayouts.h"
 #include "scenes/services/ServiceLayouts.h"
@@ -39,15 +38,6 @@
 #include "services/MenuAgeSelect.h"
 
 namespace tibba {
-
-// Stand-ins for screens whose own Layout is not declared yet.
-static void Layout(IMenu& menu) {
-    kit::Sheet(menu);
-}
-static void Layout(IPopup& popup) {
-    kit::Popup(popup);
-}
-
 namespace {
 
 using Manager = NMenuManager;

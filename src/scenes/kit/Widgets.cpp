@@ -9,7 +9,7 @@ namespace {
 constexpr float SLICE_BORDER = 38;
 constexpr float BUTTON_LIP = 12;
 constexpr float FACE_MARGIN = 8;
-constexpr Color BUTTON_SHADING{0.9f, 0.88f, 0.92f, 1};
+constexpr Color BUTTON_SHADING{0.94f, 0.9f, 0.94f, 1};
 constexpr float SCROLL_BAR_WIDTH = 8;
 
 Image& Sliced(GameObject& object, std::string_view picture, Color color) {
