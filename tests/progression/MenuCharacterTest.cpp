@@ -1,0 +1,80 @@
+#include "content/TTCharacterData.h"
+#include "core/PlayerData.h"
+#include "menus/NMenuManager.h"
+#include "progression/MenuCharacter.h"
+#include "support/GameTest.h"
+
+using namespace tibba;
+
+namespace {
+
+class MenuCharacterTest : public GameTest {
+protected:
+    void Open() {
+        Start();
+        Play("open MenuCharacter \n until menu == MenuCharacter \n wait 0.5");
+    }
+    void Focus(CharacterData& costume) {
+        Menu().orderedCharacterData = {&costume};
+        Menu().ForceSkinSelect(costume.ID);
+        Step(2);
+    }
+    static MenuCharacter& Menu() { return *NMenuManager::Instance().menuCharacter; }
+};
+
+TEST_F(MenuCharacterTest, TheCarouselWrapsAndItsPicturesFollowTheFocus) {
+    Open();
+    const auto& costumes = Menu().orderedCharacterData;
+    const int count = static_cast<int>(costumes.size());
+    const std::pair<std::string, int> moves[] = {
+        {"tap MenuCharacter.leftArrowButton", count - 1},
+        {"swipe left", 0},
+        {"tap MenuCharacter.farRightButton", 2},
+        {"tap MenuCharacter.leftButton", 1},
+        {"tap MenuCharacter.middleButton", 1},
+        {"tap MenuCharacter.farLeftButton", count - 1},
+    };
+    for (const auto& [move, focus] : moves) {
+        SCOPED_TRACE(move);
+        Play(move + "\n wait 0.6");
+        EXPECT_EQ(Probe("text:MenuCharacter.nameText"), costumes[focus]->Name);
+        for (int slot = 0; slot < 5; ++slot) {
+            EXPECT_EQ(Menu().carousel.slots[slot].picture->ShownSprite(),
+                      costumes[(focus + slot - 2 + count) % count]->characterSprite);
+        }
+    }
+    EXPECT_EQ(Menu().CharacterParent->ChildCount(), 1);
+}
+
+TEST_F(MenuCharacterTest, AMoveDuringASlideIsDropped) {
+    Open();
+    Menu().MoveCurrentSkin(0, true, false);
+    Menu().MoveCurrentSkin(1, true, false);
+    RunFor(1);
+    EXPECT_EQ(Menu().CurrentSelectedOrderSkin, 1);
+}
+
+TEST_F(MenuCharacterTest, CostumesFromOutsideTheShopCannotBeBought) {
+    Preferences::SetInt("Coins", 1'000'000);
+    Preferences::SetInt("CharacterToken2", 3);
+    Open();
+    TTCharacterData& catalogue = TTCharacterData::Instance();
+
+    Focus(catalogue.JudoGirl);
+    EXPECT_EQ(Probe("text:MenuCharacter.priceText"), "3 / 50");
+    Play("tap MenuCharacter.buyButton \n until dialog == NOT ENOUGH OBJECTS \n tap QFMsgBox.ButtonOk");
+
+    Focus(catalogue.Skeleton);
+    EXPECT_EQ(Probe("text:MenuCharacter.fullButtonText"), "COSTUME LOCKED");
+    EXPECT_EQ(Probe("visible:MenuCharacter.limitedTimeBanner"), "1");
+    Play("tap MenuCharacter.buyButton");
+
+    Focus(catalogue.Bear);
+    EXPECT_EQ(Probe("visible:MenuCharacter.rorirComingSoon"), "1");
+    EXPECT_EQ(Probe("visible:MenuCharacter.buyButton"), "0");
+
+    EXPECT_EQ(PlayerData::Coins().Value(), 1'000'000);
+    EXPECT_EQ(PlayerData::SkinSelected().Value(), 0);
+}
+
+}  // namespace
