@@ -19,6 +19,8 @@ inline constexpr Color GREY = Rgb(0xA9AEC8);
 /// Cards and rows, and the wells that are sunk into them.
 inline constexpr Color CREAM = Rgb(0xFFF5DC);
 inline constexpr Color SAND = Rgb(0xF2DDB0);
+/// The lesser line of text on a cream row.
+inline constexpr Color BROWN = Rgb(0xA8520F);
 /// Behind white text that stands over the street or a backdrop.
 inline constexpr Color SHADE = WithAlpha(INK, 0.62f);
 

@@ -44,15 +44,42 @@ void AddStatistics(MenuAchievements& menu, Node body) {
     }
 }
 
+/// Pictures an achievement by what its description asks for.
+class AchievementPicture : public Component {
+public:
+    Ref<Text> description;
+    Ref<Image> faded, earned;
+
+protected:
+    void Start() override {
+        for (const auto& [word, icon] : SUBJECTS) {
+            if (description->GetText().find(word) == std::string::npos) continue;
+            faded->sprite = earned->sprite = Icon(icon);
+            return;
+        }
+    }
+
+private:
+    static constexpr std::pair<const char*, const char*> SUBJECTS[] = {
+        {"costume", "costumes"}, {"Upgrade", "spanner"},
+        {"robot", "robot"},      {"resurrection", "resurrection"},
+        {"boost", "boost"},      {"multiplier", "scoreMultiplier"},
+        {"coin", "coins"},       {"points", "score"},
+        {"Run", "distance"},
+    };
+};
+
 void BuildRow(GameObject& root) {
+    auto& picture = root.AddComponent<AchievementPicture>();
     Panel(root, "", Fill());
-    Image& well = Panel(root, "", At(MID_LEFT, {12, 3}, {84, 84}), SAND, Look::Sunken);
-    Picture(well, "", Fill(10), Icon("achievements")).color = WithAlpha(INK, 0.22f);
-    Image& earned = Panel(well, "CompletedIcon", Fill(), GOLD, Look::Sunken);
-    Picture(earned, "", Fill(4), Icon("achievements"));
-    Picture(earned, "", At(BOTTOM_RIGHT, {8, -4}, {44, 44}), Icon("tickGreen"));
-    Label(root, "Name", AlongTop(11, 34, 112, 16), "", BODY.Left().OneLine());
-    Label(root, "Desc", AlongTop(43, 50, 112, 16), "", BODY.Sized(22).In(Rgb(0xB4560E)).Left());
+    Image& well = Panel(root, "", At(MID_LEFT, {14, 3}, {82, 78}), SAND, Look::Sunken);
+    picture.faded = Picture(well, "", Fill(8), Icon("achievements"));
+    picture.faded->color = WithAlpha(WHITE, 0.45f);
+    Image& earned = Panel(well, "CompletedIcon", Fill(), GOLD, Look::Flat);
+    picture.earned = Picture(earned, "", Fill(3), Icon("achievements"));
+    Picture(earned, "", At(BOTTOM_RIGHT, {12, -6}, {44, 44}), Icon("tickGreen"));
+    Label(root, "Name", AlongTop(16, 34, 116, 16), "", BODY.Left().OneLine());
+    picture.description = Label(root, "Desc", AlongTop(44, 48, 116, 16), "", BODY.Sized(22).In(BROWN).Left());
 }
 
 }  // namespace

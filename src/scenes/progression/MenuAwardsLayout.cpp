@@ -17,8 +17,8 @@ void AddMedals(AwardPanel& panel) {
     panel.bronzeSprite = Icon("medalBronze");
     panel.silverSprite = Icon("medalSilver");
     panel.goldSprite = Icon("medalGold");
-    Image& well = Panel(panel, "", At(TOP_LEFT, {12, -12}, {110, 126}), SAND, Look::Sunken);
-    panel.mainMedal = Picture(well, "mainMedal", At(TOP, {0, -6}, {78, 78}), panel.bronzeSprite);
+    Image& well = Panel(panel, "", At(TOP_LEFT, {14, -14}, {108, 122}), SAND, Look::Sunken);
+    panel.mainMedal = Picture(well, "mainMedal", At(TOP, {0, -6}, {74, 74}), panel.bronzeSprite);
 
     GameObject& shelf = Row(well, "", AlongBottom(5, SMALL), -4);
     for (const Sprite& medal : {panel.bronzeSprite, panel.silverSprite, panel.goldSprite}) {
@@ -38,7 +38,7 @@ void AddProgress(AwardPanel& panel) {
 }
 
 void AddReward(AwardPanel& panel) {
-    Image& well = Panel(panel, "", At(TOP_RIGHT, {-12, -12}, {134, 126}), SAND, Look::Sunken);
+    Image& well = Panel(panel, "", At(TOP_RIGHT, {-14, -14}, {132, 122}), SAND, Look::Sunken);
     panel.gemReward = Amount(well, "gemReward", AlongTop(7, 42, 6), Icon("gift"), NUMBER.Sized(30));
     const Placement below = AlongBottom(2, 72, 2);
     Picture(well, "", AlongBottom(16, 44), Icon("lock")).color = WithAlpha(WHITE, 0.3f);
@@ -54,8 +54,8 @@ void BuildRow(GameObject& root) {
     Panel(root, "", Fill());
     AddMedals(panel);
     panel.title = Label(root, "title", AlongTop(12, 34, TEXT_LEFT, TEXT_RIGHT), "", BODY.Left().OneLine());
-    panel.description = Label(root, "description", AlongTop(46, 54, TEXT_LEFT, TEXT_RIGHT), "",
-                              BODY.Sized(22).In(Rgb(0xB4560E)).Left());
+    panel.description =
+        Label(root, "description", AlongTop(46, 54, TEXT_LEFT, TEXT_RIGHT), "", BODY.Sized(22).In(BROWN).Left());
     AddProgress(panel);
     AddReward(panel);
 }

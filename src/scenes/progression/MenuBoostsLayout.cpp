@@ -62,14 +62,14 @@ constexpr RowLook ROWS[] = {
     {FIELD(MysteryBoxConsumable), Shelf::Tokens, "mysteryBox", "1 Token",
      "Opens a mystery box of coins, gems,\nboosts or costume pieces."},
     {FIELD(MysteryBoxMoreConsumable), Shelf::Tokens, "mysteryBoxes", "10 Tokens",
-     "Ten mystery boxes,\nfor less than ten cost one by one."},
+     "Opens ten mystery boxes,\nat a better price for each."},
 };
 #undef FIELD
 
 constexpr float HEAD_HEIGHT = PanelExpand::COLLAPSED_HEIGHT;
 constexpr float TEXT_LEFT = 98;
 constexpr float TEXT_RIGHT = 222;
-const Placement BUY_PLACE = Around(MID_RIGHT, {-96, 2}, {172, 72});
+const Placement BUY_PLACE = Around(MID_RIGHT, {-98, 1}, {172, 72});
 const Placement SUBTITLE_PLACE = AlongTop(46, 28, TEXT_LEFT, TEXT_RIGHT);
 
 void AddLevelBar(Product& product, Node head) {
@@ -78,7 +78,7 @@ void AddLevelBar(Product& product, Node head) {
     for (float level = 0; level < LEVELS; ++level) {
         GameObject& socket =
             Group(product.upgradeBarParent, "", {{level / LEVELS, 0}, {(level + 1) / LEVELS, 1}, CENTRE, {}, {-4, 0}});
-        Panel(socket, "", Fill(), WithAlpha(INK, 0.8f), Look::Pill);
+        Panel(socket, "", Fill(), NAVY, Look::Pill);
         Panel(socket, "", Fill(3), GOLD, Look::Pill).bottomShade = ORANGE;
     }
 }
@@ -90,8 +90,9 @@ void AddBuyButton(Product& product, Node head, std::string soldOutText) {
     product.canAffordAlert =
         Picture(product.buyButton, "canAffordAlert", Around(TOP_LEFT, {4, -8}, {28, 28}), Icon("alert")).gameObject();
 
-    product.fullyUpgraded = Hidden(Panel(head, "fullyUpgraded", BUY_PLACE, SAND, Look::Sunken));
-    Amount(product.fullyUpgraded, "", Fill({8, 16, 8, 16}), Icon("tickGreen"), BODY.Sized(26).OneLine())
+    product.fullyUpgraded =
+        Hidden(Panel(head, "fullyUpgraded", Around(MID_RIGHT, {-98, 3}, {164, 54}), GOLD, Look::Pill));
+    Amount(product.fullyUpgraded, "", Fill(8), Icon("tickGreen"), BODY.Sized(26).OneLine())
         .SetText(std::move(soldOutText));
 }
 
@@ -99,7 +100,7 @@ void AddBuyButton(Product& product, Node head, std::string soldOutText) {
 void AddDetails(Product& product, Node row, const char* description) {
     GameObject& drawer = Group(row, "", Fill({.top = HEAD_HEIGHT - 6, .bottom = 6}));
     drawer.AddComponent<Mask>();
-    Image& well = Panel(drawer, "", AlongTop(2, 76, 12), SAND, Look::Sunken);
+    Image& well = Panel(drawer, "", AlongTop(2, 74, 16), SAND, Look::Sunken);
     product.descriptionText = Label(well, "descriptionText", Fill({12, 6, 12, 4}), description, BODY.Sized(25));
 }
 
@@ -117,11 +118,11 @@ void AddRow(MenuBoosts& menu, const ScrollRect& list, const RowLook& look, Color
     Product& product = menu.*look.product;
     Image& row = ListRow(list, look.field, HEAD_HEIGHT);
     GameObject& head = Group(row, "", AlongTop(0, HEAD_HEIGHT));
-    Image& tile = Panel(head, "", At(MID_LEFT, {12, 3}, {76, 68}), color, Look::Sunken);
-    Picture(tile, "", Fill(-1), Icon(look.icon));
+    Image& tile = Panel(head, "", At(MID_LEFT, {14, 3}, {72, 64}), color, Look::Flat);
+    Picture(tile, "", Fill(-2), Icon(look.icon));
     Label(head, "", AlongTop(11, 36, TEXT_LEFT, TEXT_RIGHT), look.title, BODY.Sized(30).Left().OneLine());
 
-    const TextStyle subtitle = BODY.Sized(22).In(Rgb(0xB4560E)).Left().OneLine();
+    const TextStyle subtitle = BODY.Sized(22).In(BROWN).Left().OneLine();
     switch (look.shelf) {
         case Shelf::Upgrades:
             AddLevelBar(product, head);

@@ -69,7 +69,7 @@ void AddStage(MenuCharacter& menu, Node stage) {
 }
 
 void AddCaption(MenuCharacter& menu, Node parent) {
-    Image& plate = Panel(parent, "", AlongBottom(CAROUSEL_HEIGHT + 6, CAPTION_HEIGHT, 4), SHADE, Look::Flat);
+    Image& plate = Panel(parent, "", AlongBottom(CAROUSEL_HEIGHT + 12, CAPTION_HEIGHT, 4), SHADE, Look::Flat);
     menu.nameText = Label(plate, "nameText", AlongTop(4, 50, 16), "", HEADING.Sized(42).In(GOLD).OneLine());
     menu.descriptionText =
         Label(plate, "descriptionText", AlongBottom(8, 34, 12), "", BODY.Sized(24).In(WHITE).OneLine());
@@ -78,9 +78,10 @@ void AddCaption(MenuCharacter& menu, Node parent) {
 /// The carousel places and names the slots.
 void AddCarousel(MenuCharacter& menu, Node parent) {
     GameObject& strip = Group(parent, "Carousel", AlongBottom(0, CAROUSEL_HEIGHT));
+    Panel(strip, "Spotlight", {{0.375f, 0}, {0.625f, 1}, CENTRE, {}, {4, 10}}, GOLD, Look::Flat);
     for (CostumeCarousel::Slot& slot : menu.carousel.slots) {
         slot.rect = Group(strip, "").rectTransform();
-        slot.button = BlankButton(slot.rect, "", Fill({.left = 3, .right = 3}), CREAM);
+        slot.button = BlankButton(slot.rect, "", Fill({.left = 3, .right = 3}), NAVY);
         slot.picture = Picture(slot.rect, "", Fill({6, 6, 6, 14}), {});
         slot.tick = Picture(slot.rect, "", At(BOTTOM_RIGHT, {-6, 12}, {36, 36}), Icon("tickGreen")).gameObject();
     }
@@ -135,7 +136,7 @@ void Layout(MenuCharacter& menu) {
     menu.backButton = page.backButton;
 
     GameObject& upper = Group(page.body, "", footer::Above());
-    AddStage(menu, Group(upper, "Stage", Fill({.bottom = CAROUSEL_HEIGHT + CAPTION_HEIGHT + 10})));
+    AddStage(menu, Group(upper, "Stage", Fill({.bottom = CAROUSEL_HEIGHT + CAPTION_HEIGHT + 14})));
     AddCaption(menu, upper);
     AddCarousel(menu, upper);
     AddBuyButton(menu, page.body);

@@ -15,16 +15,21 @@ std::vector<Sprite> MultiplierGlyphs() {
     return glyphs;
 }
 
+/// Stands on the mission panel, and grows with the room that a tall screen leaves above it.
 void AddSummary(MenuMissions& menu, Node content) {
-    constexpr float HEIGHT = 60;
+    constexpr float LEAST_HEIGHT = 62;
+    constexpr float GROWTH = 0.36f;
     const float panelTop = MISSION_PANEL.position.y + MISSION_PANEL.sizeDelta.y / 2;
-    Image& strip =
-        Panel(content, "", Around(CENTRE, {0, panelTop + HEIGHT / 2 + 6}, {MISSION_PANEL.sizeDelta.x, HEIGHT}), SHADE,
-              Look::Pill);
+    const Placement place{CENTRE,
+                          CENTRE + Vec2(0, GROWTH),
+                          BOTTOM,
+                          {0, panelTop + 6},
+                          {MISSION_PANEL.sizeDelta.x, LEAST_HEIGHT - GROWTH * SAFE_SIZE.y}};
+    Image& board = Panel(content, "", place, SHADE, Look::Flat);
     menu.missionsCompletedText =
-        Label(strip, "missionsCompletedText", Fill({.left = 24, .right = 190}), "", CAPTION.Sized(26).Left().OneLine());
-    menu.multiplierText =
-        Amount(strip, "multiplierText", At(MID_RIGHT, {-14, 0}, {170, 52}), Icon("scoreMultiplier"), NUMBER.Sized(44));
+        Label(board, "missionsCompletedText", Fill({24, 2, 310, 2}), "", HEADING.Sized(38).Left());
+    Picture(board, "", Fill({296, 6, 196, 6}), Icon("star"));
+    menu.multiplierText = Label(board, "multiplierText", Fill({410, 2, 16, 2}), "", NUMBER.Sized(92));
     menu.multiplierText->glyphs = MultiplierGlyphs();
 }
 
