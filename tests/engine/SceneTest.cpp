@@ -3,7 +3,10 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using Calls = std::vector<std::string>;
 
 class Recorder : public Component {
@@ -92,9 +95,9 @@ TEST_F(SceneTest, RoutinesWaitOnTheirOwnClockAndStopWithTheirObject) {
     parent.SetActive(true);
     Time::SetScale(0.5f);
     RunFor(0.5f);
-    EXPECT_THAT(calls, AllOf(testing::Contains("real time"), Not(testing::Contains("game time"))));
+    EXPECT_THAT(calls, AllOf(Contains("real time"), Not(Contains("game time"))));
     RunFor(0.5f);
-    EXPECT_THAT(calls, AllOf(testing::Contains("game time"), Not(testing::Contains("stopped"))));
+    EXPECT_THAT(calls, AllOf(Contains("game time"), Not(Contains("stopped"))));
 }
 
 struct Clumsy : Component {
