@@ -14,8 +14,7 @@ void BuildServices() {
     GameObject::Create("ShowNotification").AddComponent<ShowNotification>();
     GameObject::Create("CrashReportManager").AddComponent<CrashReportManager>();
     GameObject::Create("ErrorHandler").AddComponent<ErrorHandler>();
-    BuildAdverts(kit::Group(*Canvas::Current(), "Advert"),
-                 GameObject::Create("EmbeddedAdverts").AddComponent<EmbeddedAdverts>());
+    BuildAdverts(kit::Group(*Canvas::Current(), "Advert"), EmbeddedAdverts::Instance());
 }
 
 }  // namespace tibba
