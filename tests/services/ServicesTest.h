@@ -15,7 +15,8 @@ protected:
 
     /// Runs into the first hazard and turns the resurrection down.
     void RunAndDie() {
-        Play(Probe("menu") == "MenuDeath" ? "tap MenuDeath.nextButton" : "tap MenuMain.playButton");
+        Play(Probe("menu") == "MenuDeath" ? "tap MenuDeath.nextButton \n tap MenuCharacter.playButton"
+                                          : "tap MenuMain.playButton");
         Play("until menu == MenuResurrection \n tap MenuResurrection.skipButton \n wait 2");
     }
 

@@ -61,7 +61,7 @@ GameObject& BuildBanner(GameObject& root) {
     tips.background = strip;
     tips.picture = Picture(strip, "", At(MID_LEFT, {14, -2}, {70, 70}), {});
     tips.headline = Label(strip, "", AlongTop(10, 36, TEXT_LEFT, 110), "", HEADING.Sized(28).Left().In(GOLD));
-    tips.text = Label(strip, "", AlongBottom(8, 30, TEXT_LEFT, 6), "", CAPTION.Sized(21).Left().OneLine());
+    tips.text = Label(strip, "", AlongBottom(8, 30, TEXT_LEFT, 6), "", CAPTION.Sized(23).Left().OneLine());
     AdvertTag(strip, At(TOP_RIGHT, {-8, -11}, {96, 30}), Text::MIN_SIZE);
     return strip.gameObject();
 }
@@ -69,8 +69,8 @@ GameObject& BuildBanner(GameObject& root) {
 void BuildTipPoster(Image& backdrop) {
     TipDisplay& tips = backdrop.gameObject().AddComponent<TipDisplay>();
     tips.background = backdrop;
-    Rays(backdrop, Around(CENTRE, {0, 150}, {720, 720}), WithAlpha(WHITE, 0.55f));
-    tips.picture = Picture(backdrop, "", Around(CENTRE, {0, 160}, {330, 330}), {});
+    Rays(backdrop, Around(CENTRE, {0, 140}, {720, 720}), WithAlpha(WHITE, 0.55f));
+    tips.picture = Picture(backdrop, "", Around(CENTRE, {0, 140}, {320, 320}), {});
     Pulse(tips.picture, 0.07f, 1.6f);
 
     const CardFrame note = Card(Group(backdrop, "", Around(CENTRE, {0, -130}, {})), "", {580, 200}, ORANGE);
@@ -89,6 +89,7 @@ AdvertCard& BuildCard(GameObject& root) {
     Image& backdrop = Backdrop(root, "panel");
     card.panel = Hidden(backdrop);
     BuildTipPoster(backdrop);
+    Picture(backdrop, "", At(TOP, {0, -10}, {250, 150}), Art("logo"));
     BuildVideoStrip(card);
     card.continueButton = TextButton(backdrop, "continueButton", Around(CENTRE, {0, -400}, {380, 104}), "Continue");
     card.closeButton = AdvertHeading(backdrop);

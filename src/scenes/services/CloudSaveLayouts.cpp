@@ -17,7 +17,7 @@ constexpr const char* TITLE_TEXT = "Cloud Save";
 struct SaveColumn {
     SaveColumn(Node parent, Vec2 side, const std::string& prefix, const char* heading, Sprite icon) {
         constexpr TextStyle VALUE = NUMBER.Sized(30).Left();
-        Image& well = Panel(parent, "", At(side, {0, -70}, {268, 450}), SAND, Look::Sunken);
+        Image& well = Panel(parent, "", At(side, {0, -80}, {268, 450}), SAND, Look::Sunken);
         Amount(well, "", AlongTop(14, 48, 12), std::move(icon), BODY.Sized(28).OneLine()).SetText(heading);
         skinIcon = Picture(well, prefix + "SelectedSkinIcon", At(TOP, {0, -66}, {200, 180}), {});
         skinName = Label(well, prefix + "SelectedSkinNameText", AlongTop(248, 36, 10), "", BODY.Sized(26).OneLine());
@@ -32,8 +32,8 @@ struct SaveColumn {
 
 void BuildComparison(CloudSaveSyncPanel& panel) {
     constexpr Vec2 CHOICE_SIZE{268, 100};
-    GameObject& body = Card(panel.dataPanel, TITLE_TEXT, {600, 730}).body;
-    Label(body, "", AlongTop(0, 64), "Your saves are different. Choose one: it will replace the other.",
+    GameObject& body = Card(panel.dataPanel, TITLE_TEXT, {600, 744}).body;
+    Label(body, "", AlongTop(0, 64), "Your saves are different.\nThe one you choose replaces the other.",
           BODY.Sized(26));
 
     const SaveColumn local(body, TOP_LEFT, "local", "This device", Icon("phone"));
@@ -77,7 +77,7 @@ void BuildCloudSaveSyncPanel(GameObject& canvas) {
 
 void Layout(CloudSaveTogglePopup& popup) {
     const CardFrame frame = Popup(popup, TITLE_TEXT, {570, 600});
-    CloudMessage(frame.body, "cloud", "Keep your coins, gems and costumes safe, and play on any device.");
+    CloudMessage(frame.body, "cloud", "Keep your progress safe, and carry on from any device.");
     popup.enableButton = TextButton(frame.body, "enableButton", AlongBottom(92, 108, 8), "", GREEN, Icon("cloud"));
     popup.buttonText = CaptionOf(*popup.enableButton);
     popup.buttonText->gameObject().name = "buttonText";

@@ -12,7 +12,7 @@ void Layout(ConsentFormPopup& popup) {
     Label(body, "", AlongTop(156, 84), "May we show you personalised adverts?", BODY.Sized(36));
     Label(Panel(body, "", AlongTop(252, 172), SAND, Look::Sunken), "", Fill(18),
           "Adverts keep the game free. With your consent, our partners may use data from this device to choose them.",
-          BODY.Sized(26));
+          BODY);
     Label(body, "", AlongBottom(116, 56), "You can change your mind in Settings.", BODY.Sized(24));
     // Equal in size and colour: refusing must be as easy as agreeing.
     popup.NoButton = TextButton(body, "NoButton", At(BOTTOM_LEFT, {}, {254, 104}), "No", BLUE);

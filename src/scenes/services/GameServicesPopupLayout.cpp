@@ -12,14 +12,14 @@ void BuildRow(GameObject& row) {
     constexpr float VALUE_WIDTH = 190;
     Panel(row, "", Fill(), SAND, Look::Sunken);
     Picture(row, "", At(MID_LEFT, {12, 0}, {52, 52}), Icon("star"));
-    Label(row, "nameText", Fill({74, 4, VALUE_WIDTH + 20, 4}), "", BODY.Sized(26).Left());
-    Label(row, "valueText", At(MID_RIGHT, {-16, 0}, {VALUE_WIDTH, 48}), "", NUMBER.Sized(30).Right().In(GOLD));
+    Label(row, "nameText", Fill({74, 4, VALUE_WIDTH + 20, 4}), "", BODY.Sized(30).Left());
+    Label(row, "valueText", At(MID_RIGHT, {-16, 0}, {VALUE_WIDTH, 48}), "", NUMBER.Sized(34).Right().In(GOLD));
 }
 
 }  // namespace
 
 void Layout(GameServicesPopup& popup) {
-    const CardFrame frame = Popup(popup, "Leaderboards", {590, 640}, PURPLE);
+    const CardFrame frame = Popup(popup, "Leaderboards", {590, 540}, PURPLE);
     popup.titleText = frame.title;
     popup.rowContainer = List(frame.body, "", Fill()).content;
     popup.rowTemplate = Template("Row", AlongTop(0, 76), BuildRow);
