@@ -88,7 +88,7 @@ TEST_F(Adverts, WithoutUnitIdsNothingShowsAndTheGameGoesOn) {
 
 TEST_F(Adverts, MenusStandAboveTheBannerAtEveryScreenShape) {
     Start();
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {450, 1050}, {1200, 900}}) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), {450, 1050}, {1200, 900}}) {
         Resize(size);
         Play("open MenuBoosts \n wait 1 \n expect visible:Advert.banner == 1");
         const float bannerTop = EmbeddedAdverts::Instance().bannerPanel->rectTransform().WorldRect().max.y;
