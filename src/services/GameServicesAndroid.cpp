@@ -136,9 +136,12 @@ void Services::ShowScores(std::vector<QFLeaderboardID> boards) {
 void Services::LoadCloudData(const std::string& filename) {
     if (!GameServicesSupported()) return;
     GameSaveData::Instance().cloudSavesLoaded = false;
-    Client().OpenSavedGame(filename, [this, filename](ServiceStatus opened) {
-        if (!HasOpened(opened)) return;
-        Client().ReadSavedGame(filename, std::bind_front(&Services::OnSavedGameRead, this, filename));
+    m_safeToWrite.erase(filename);
+    // Both steps are queued now, so that a save requested meanwhile comes after the read.
+    const auto isOpen = std::make_shared<bool>(false);
+    Client().OpenSavedGame(filename, [isOpen](ServiceStatus status) { *isOpen = HasOpened(status); });
+    Client().ReadSavedGame(filename, [this, filename, isOpen](ServiceStatus status, const std::string& bytes) {
+        if (*isOpen) OnSavedGameRead(filename, status, bytes);
     });
 }
 
@@ -159,6 +162,9 @@ void Services::OnSavedGameRead(const std::string& filename, ServiceStatus status
 void Services::SaveCloudData(const std::string& filename, std::function<void(bool)> onDone) {
     if (!onDone) onDone = [](bool) {};
     if (!GameServicesSupported()) return onDone(false);
+    // What has been read is open already. Waiting for an answer would lose the save made on the way to the background,
+    // where no frame runs.
+    if (m_safeToWrite.contains(filename)) return WriteSavedGame(filename, onDone);
     Client().OpenSavedGame(filename, [this, filename, onDone](ServiceStatus opened) {
         HasOpened(opened) ? WriteSavedGame(filename, onDone) : onDone(false);
     });

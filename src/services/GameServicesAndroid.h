@@ -43,7 +43,7 @@ private:
 
     std::unique_ptr<platform::GameServicesClient> m_client;
     bool isSignedIn = false;
-    /// The saved games whose last read succeeded. Writing any other would replace progress that we have never seen.
+    /// The saved games whose latest read has succeeded. Writing any other could replace progress we have never seen.
     std::set<std::string> m_safeToWrite;
 };
 

@@ -144,8 +144,9 @@ TEST_F(Consent, TheLookupWaitsForANetworkAndIsRepeatedUntilAnAnswerMakesSense) {
         EXPECT_FALSE(ConsentFormPopup::downloadedEEALocation()) << rubbish;
     }
     server.Serve(LOOKUP, "{}");
+    const int unanswered = RequestsFor(LOOKUP);
     RunFor(30);
-    EXPECT_EQ(RequestsFor(LOOKUP), 4);
+    EXPECT_EQ(RequestsFor(LOOKUP), unanswered + 1);
     EXPECT_TRUE(ConsentFormPopup::downloadedEEALocation());
     EXPECT_FALSE(ConsentFormPopup::isInEEAOrUnknown());
 }

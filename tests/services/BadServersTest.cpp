@@ -32,7 +32,9 @@ protected:
         config.settingOverrides["consentHost"] = url;
         config.settingOverrides["errorLogUrl"] = url + "/api/add";
         OverrideKey("HouseAds/AndroidLink", url + "/feed");
-        Start();
+        Launch();
+        // The models load in the background, so on a real-time device the start takes real time.
+        ASSERT_TRUE(RunUntil([this] { return Probe("menu") == "MenuMain"; }, 100000));
         Log::Error("something to report");
         RunAndDie();
         Play("advert close \n until menu == MenuDeath");
@@ -56,7 +58,6 @@ TEST_F(BadServers, ThatAnswerRubbishDoNotStopTheGame) {
 
 TEST_F(BadServers, ThatHangHoldUpNoFrame) {
     port.Hang();
-    Start();
     device.realTime = true;
     PlayARunAgainst(port.Url());
     // A frame that waited for one of them would have seen it time out.

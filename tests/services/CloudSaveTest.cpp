@@ -33,7 +33,7 @@ protected:
     /// Leaves 5,000 coins in the cloud, and the comparison on a device that has 70.
     void ReachComparison() {
         StartDeviceWith(5000);
-        Upload();
+        SetInBackground(true);  // and no frame runs after that
         StartDeviceWith(70);
         Play(
             "expect text:CloudSaveSyncPanel.localCoinsText == 70 \n expect text:CloudSaveSyncPanel.cloudCoinsText == "

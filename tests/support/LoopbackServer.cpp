@@ -36,8 +36,18 @@ struct LoopbackServer::State {
 LoopbackServer::LoopbackServer() : m_state(std::make_unique<State>()) {
     httplib::Server& server = m_state->server;
     const auto handler = std::bind_front(&State::Handle, m_state.get());
+    // Read by hand, because the library refuses a form of more than 8 KB.
+    const auto postHandler = [handler](httplib::Request request, httplib::Response& response,
+                                       const httplib::ContentReader& read) {
+        read([&](const char* bytes, std::size_t size) {
+            request.body.append(bytes, size);
+            return true;
+        });
+        httplib::detail::parse_query_text(request.body, request.params);
+        handler(request, response);
+    };
     // An idle connection would hold up the destructor.
-    server.Get(".*", handler).Post(".*", handler).set_keep_alive_max_count(1);
+    server.Get(".*", handler).Post(".*", postHandler).set_keep_alive_max_count(1);
     m_state->port = server.bind_to_any_port("127.0.0.1");
     if (m_state->port < 0) throw std::runtime_error("cannot listen on the loopback interface");
     m_state->listener = std::jthread([&server] { server.listen_after_bind(); });
