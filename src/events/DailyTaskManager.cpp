@@ -9,6 +9,7 @@
 #include "events/RorirBearEvent.h"
 #include "menus/NMenuManager.h"
 #include "menus/NotificationDropdown.h"
+#include "progression/AwardManager.h"
 #include "progression/Mission.h"
 #include "run/Heading.h"
 #include "run/stCell.h"
@@ -163,6 +164,7 @@ void DailyTaskManager::AwardLetter() {
 
 void DailyTaskManager::CompleteDay() {
     Mission::AddProgressToMissions(MissionType::CompleteDailyTask, 1);
+    AwardManager::Report(AwardType::CollectDailyWords, 1);
     RorirBearEvent::AddMissionProgress(RorirBearEvent::DAILY_WORD);
 
     CurrentWord.SetValue("");

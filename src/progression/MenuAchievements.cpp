@@ -60,7 +60,7 @@ void MenuAchievements::Show() {
 void MenuAchievements::ShowTicks() const {
     const auto& achievements = QFAchievementManager::Instance().AchievementList;
     for (std::size_t i = 0; i < achievementTabs.size(); ++i) {
-        achievementTabs[i].CompletedIcon->SetActive(i < achievements.size() && achievements[i].IsComplete());
+        achievementTabs[i].CompletedIcon->SetActive(i < achievements.size() && achievements[i].HasReachedGoal());
     }
 }
 

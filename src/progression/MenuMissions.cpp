@@ -51,9 +51,10 @@ void MenuMissions::Start() {
 }
 
 void MenuMissions::Show() {
+    // First, because showing the menu fills the mission panel from the current set.
+    Mission::UpdateCurrentMissionSet();
     IMenu::Show();
     if (MenuMain::hasClickedMissions().Value()) HideNewIcon();
-    Mission::UpdateCurrentMissionSet();
     UpdateAllMissionTabs();
     PlayerData::ShowingNewMissionTag().SetValue(false);
     WeeklyButton->SetActive(IsHuntOpen());

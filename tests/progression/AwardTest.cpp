@@ -1,4 +1,5 @@
 #include "core/PlayerData.h"
+#include "events/DailyTaskManager.h"
 #include "progression/AwardManager.h"
 #include "support/GameTest.h"
 
@@ -44,6 +45,12 @@ TEST_F(AwardTest, AOneRunAwardKeepsOnlyAReachedTarget) {
     EXPECT_EQ(Award(AwardType::RunDistanceOneRun).Progress(), 0);
     EXPECT_EQ(Award(AwardType::DodgeObstaclesOneRun).Progress(), 10);
     EXPECT_EQ(Award(AwardType::RunDistance).Progress(), 1999);
+}
+
+TEST_F(AwardTest, AFinishedDailyWordCounts) {
+    StartWithAwards();
+    while (DailyTaskManager::WordAvailable()) DailyTaskManager::Instance().AwardLetter();
+    EXPECT_EQ(Award(AwardType::CollectDailyWords).Progress(), 1);
 }
 
 TEST_F(AwardTest, RowsShowTheirShareWithCollectableFirstAndFinishedLast) {

@@ -41,6 +41,9 @@ void Layout(MenuMissions& menu) {
     menu.cornerButton = IconType::Achievements;
     const PageFrame page = Page(menu, "MISSIONS", Icon("missions"), BLUE, "BackButton");
     menu.BackButton = page.backButton;
+    Image& newIcon = Picture(page.title, "NewIcon", Around(MID_RIGHT, {6, 0}, {80, 80}), Icon("newBadge"));
+    newIcon.gameObject().tag = "NewIcon";
+    Pulse(newIcon, 0.12f);
     AddSummary(menu, *page.body.transform().Parent());
 
     const Placement tab = At(CENTRE, {}, {296, footer::HEIGHT});
