@@ -5,7 +5,7 @@ from kit.shapes import bevelled_box, box, dome, loft
 
 from .palette import JUMP, LAMP, RED, TIN, WHITE
 from .parts import wheel
-from .signs import PAINT_GAP, chevron, jump_posts
+from .signs import PAINT_GAP, chevron, jump_gantry
 
 _LENGTH, _WIDTH = 0.25, 0.125
 
@@ -33,7 +33,7 @@ def _traffic_jam():
     door = box((0.096, PAINT_GAP, 0.046), JUMP, "+y").using(GLOW) + chevron(0.04).move(y=-PAINT_GAP)
     cars = ((_car(colour).rotate(z=90) + door.move(0, -_WIDTH / 2 - PAINT_GAP, 0.043)).rotate(z=turn).move(x)
             for x, turn, colour in ((-0.268, 4, "#ff9a1f"), (0, -3, JUMP), (0.268, 5, "#ff4d2e")))
-    return join(cars, jump_posts())
+    return join(cars, jump_gantry())
 
 
 def add_templates():

@@ -6,13 +6,13 @@ from kit.shapes import bevelled_box, box, cone, cylinder, dome, ellipsoid, extru
 from .palette import (CREAM, DARK_WOOD, GOLD, GREEN, INK, JUMP, LAMP, LIME, PINK, PURPLE, RED, RUBBER, SKY, STEEL, TEAL,
                       TIN, WHITE, WOOD)
 from .parts import banded, disc, eye, row
-from .signs import jump_board, jump_posts
+from .signs import jump_board, jump_gantry
 
 _BOARD_Y = -0.08
 
 
 def _warning():
-    return (jump_board() + jump_posts()).move(y=_BOARD_Y)
+    return (jump_board() + jump_gantry()).move(y=_BOARD_Y)
 
 
 def _traffic_cone():

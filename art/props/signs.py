@@ -38,12 +38,22 @@ def jump_board():
     return (plank + marks).move(z=height / 2)
 
 
+def _jump_sign():
+    plate = slab(circle(0.095, 12), 0.01, WHITE) + decal(circle(0.082, 12), JUMP).move(y=-0.005 - PAINT_GAP)
+    return plate.using(GLOW) + up_arrow(0.12).move(y=-0.005 - 2 * PAINT_GAP, z=0.004)
+
+
 def jump_posts():
     """A sign on either pavement: what is low enough to jump is too low to be seen from far away."""
-    plate = slab(circle(0.095, 12), 0.01, WHITE) + decal(circle(0.082, 12), JUMP).move(y=-0.005 - PAINT_GAP)
-    sign = plate.using(GLOW) + up_arrow(0.12).move(y=-0.005 - 2 * PAINT_GAP, z=0.004)
     post = cylinder(0.009, 0.2, TIN, 5, caps=False) + cylinder(0.04, 0.04, RUBBER, 6, top_radius=0.022)
-    return (post + sign.move(y=-0.006, z=0.27)).move(x=0.51).mirror()
+    return (post + _jump_sign().move(y=-0.006, z=0.27)).move(x=0.51).mirror()
+
+
+def jump_gantry():
+    """The posts, carrying a sign that shows over the street's furniture from two cells away and clears the camera."""
+    masts = cylinder(0.009, 0.85, TIN, 5, caps=False).move(x=0.51, z=0.2).mirror()
+    beam = box((1.04, 0.016, 0.016), TIN).move(z=1.05)
+    return jump_posts() + masts + beam + _jump_sign().scale(2.7).move(y=-0.025, z=1.05)
 
 
 def slide_paint(mesh):

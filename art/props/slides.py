@@ -73,7 +73,7 @@ def _add_carrier():
     """Two porters march towards -X with the bar on their shoulders."""
     bones, mesh = {"Load": (None, (0, 0, 0))}, _striped_bar(2 * _PORTER_X + 0.14).move(z=_BAR_HEIGHT)
     porter = robots.tin_toy(EITHER).scale(_PORTER_SCALE).rotate(z=-50).move(y=-0.055)
-    pole = cylinder(0.005, 0.16, TIN, 4, caps=False).move(z=0.17) + either_sign().move(y=-0.006, z=0.39)
+    pole = cylinder(0.007, 0.5, TIN, 4, caps=False).move(z=0.17) + either_sign().scale(2.2).move(y=-0.012, z=0.85)
     for name, x in (("Front", -_PORTER_X), ("Back", _PORTER_X)):
         bones |= {name + leg: ("Load", (x, 0, 0.05 * _PORTER_SCALE)) for leg in ("Leg.L", "Leg.R")}
         mesh += porter.rebound(lambda bone: name + bone if bone.startswith("Leg") else "Load").move(x)

@@ -60,8 +60,10 @@ void LoadPortraits(TTCharacterData& catalogue) {
 void LoadLetters(DailyTaskManager& task) {
     task.SweetPrefab = LetterTemplate();
     char letter = 'a';
-    for (Sprite& texture : task.letterTextures)
+    for (Sprite& texture : task.letterTextures) {
         texture = Sprite::Load(fmt::format("pictures/letters/{}.svg", letter++));
+        Graphics::Preload(texture);
+    }
 }
 
 void BuildMonthlyContainer() {

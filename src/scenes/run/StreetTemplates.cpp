@@ -13,6 +13,11 @@ namespace {
 constexpr float PLACED_BACKWARDS = 180;
 constexpr float PLACED_SIDEWAYS = -90;
 
+/// Late, so that a hazard two cells away still shows its colour.
+constexpr float FOG_START = 11;
+/// From here the camera would see nothing but the board, which the hero has just passed under.
+constexpr MeshRenderer::DetailRange BOARD_RANGE{.centre = {0, 0.4f, 0}, .from = 0.5f};
+
 Sky SkyOf(const Model& city) {
     if (!city.Has("Atmosphere")) return {};
     const auto property = [&](std::string_view name) { return city.GetProperty("Atmosphere", name); };
@@ -22,6 +27,7 @@ Sky SkyOf(const Model& city) {
             .ambientSky = {property("ambientSky"), 1},
             .ambientGround = {property("ambientGround"), 1},
             .towardsSun = property("sunDirection"),
+            .fogStart = FOG_START,
             .skyline = city.GetMesh("Skyline")};
 }
 
@@ -88,10 +94,16 @@ void OfferVariants(GameObject& root) {
     }
 }
 
+void LetCameraThrough(GameObject& root) {
+    for (MeshRenderer* part : root.GetComponentsInChildren<MeshRenderer>()) part->detail = BOARD_RANGE;
+}
+
 TibbaRunObstacles Obstacles() {
     const Model props = Model::Load("props");
     const Model dinosaur = Model::Load("dinosaur");
-    const auto board = [&](const std::string& name) { return ModelTemplate(props, name, PLACED_SIDEWAYS); };
+    const auto board = [&](const std::string& name) {
+        return ModelTemplate(props, name, PLACED_SIDEWAYS, LetCameraThrough);
+    };
     return {.SceneryShitPileTemplate = ModelTemplate(props, "JumpPile", PLACED_BACKWARDS, OfferVariants),
             .SceneryFishyFlapsTemplate = ModelTemplate(props, "JumpFish", PLACED_BACKWARDS),
             .SceneryDinosaurTemplate = ModelTemplate(dinosaur, "Dinosaur", 0, Looping(dinosaur, {"idle", "run"})),
