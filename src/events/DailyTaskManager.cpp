@@ -108,6 +108,13 @@ void DailyTaskManager::CheckForStreakReset() {
 
     Log::Info("ffsDailyWord:: Hit");
     Save();
+    RefreshLetter();
+}
+
+// The street behind the menu is laid before the day's word is known, and may stand there past midnight.
+void DailyTaskManager::RefreshLetter() {
+    if (!SpawningLetters()) KillLetter();
+    if (LetterObject()) ShowNextLetter(*LetterObject());
 }
 
 void DailyTaskManager::BeginStreak() {

@@ -62,6 +62,7 @@ protected:
 private:
     void BeginStreak();
     void CompleteDay();
+    void RefreshLetter();
     void ShowNextLetter(GameObject& letter);
     void LogState() const;
 

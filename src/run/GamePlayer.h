@@ -231,7 +231,6 @@ private:
     float deathYVel = 0;
     /// The death or the revival that is under way.
     RoutineId m_fate = RoutineId::None;
-    RoutineId m_startingSmoke = RoutineId::None;
 
     Ref<CharacterAnimator> characterAnimator;
     Ref<csSmoothFollow> m_CameraSmoothFollow;

@@ -32,7 +32,7 @@ public:
     /// The year of the collectables hunt.
     int currentYear = 1;
     Ref<RectTransform> canvasRect;
-    /// Has the flags "CutsceneBool" and "DinoBool", enters in "Idle" and plays the opening as "StartCutscene".
+    /// Has the flags "CutsceneBool" and "DinoBool", and plays the opening as "StartCutscene".
     Ref<Animator> cameraAnimator;
 
     /// No collectable is placed after this moment.

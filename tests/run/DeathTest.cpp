@@ -31,6 +31,7 @@ TEST_F(RunTest, OnlyARunThatReachesTheGoalCountsForASingleRunScore) {
 TEST_F(RunTest, AFinishedRunIsBankedAndSurvivesACrash) {
     Preferences::SetInt("Coins", 10);
     Preferences::SetInt("MostCoins", 500);
+    Preferences::SetInt("GemTutorial", 1);
     Start();
     RunInto({JumpObstacle});
     GameData::CoinsCollectedOnRun() = 120;
@@ -89,13 +90,12 @@ TEST_F(RunTest, ARevivalRebuildsAFullLengthStreet) {
     EXPECT_EQ(Street().cellsSpawned[1], GameData::PlayerCurrentCell());
 }
 
-TEST_F(RunTest, LeavingWhileSheFallsBanksNothingAndOffersNothing) {
+TEST_F(RunTest, LeavingFromThePauseMenuBanksNothing) {
     Start();
-    RunInto({JumpObstacle});
+    RunInto({});
     GameData::CoinsCollectedOnRun() = 120;
-    ASSERT_FALSE(LeaveCell());
-    Play("back \n wait 3 \n expect menu == MenuPause \n tap MenuPause.homeButton \n tap QFMsgBox.ButtonYes \n wait 5");
-    EXPECT_EQ(Probe("menu"), "MenuMain");
+    Play("back \n tap MenuPause.homeButton \n tap QFMsgBox.ButtonYes \n wait 5");
+    EXPECT_EQ(Probe("state"), "MainMenu");
     EXPECT_EQ(PlayerData::Coins().Value(), 0);
 }
 

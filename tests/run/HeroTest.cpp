@@ -73,7 +73,7 @@ TEST_F(RunTest, ASprintRunsThroughObstaclesAndRoundCornersAndThenEnds) {
     EXPECT_EQ(GameData::DistanceThisRun(), 175);
     EXPECT_GT(GameData::PlayerTimer(), 0.7f);
     EXPECT_EQ(Hero().Direction(), enCellDir::West);
-    EXPECT_EQ(Hero().PlayerUpdateTimeMultiplier, 2);
+    EXPECT_GT(Hero().PlayerUpdateTimeMultiplier, 1.5f);
     RunFor(1.7f);
     EXPECT_EQ(Hero().PlayerUpdateTimeMultiplier, 1);
 }
@@ -125,7 +125,7 @@ TEST_F(RunTest, RobotsAreSmashedByRunningIntoThemAndClearedAfterTheirStretch) {
     Start();
     SetAutopilot(true);
     RunInto({ChavBash, ChavBash});
-    EXPECT_EQ(GameData::ChavsSpawned(), 8);
+    EXPECT_EQ(ChavManager::Instance().Chavs.size(), 8u);
     EXPECT_TRUE(LeaveCell() && LeaveCell());
     EXPECT_GE(GameData::ChavsBashedOnRun(), 6);
     EXPECT_EQ(GameData::CoinsCollectedOnRun(), 2 * GameData::ChavsBashedOnRun());

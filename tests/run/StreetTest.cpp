@@ -142,6 +142,14 @@ TEST_F(RunTest, AMissedLetterDoesNotTakeTheNextOneWithIt) {
     EXPECT_FALSE(DailyTaskManager::LetterObject());
 }
 
+TEST_F(RunTest, ALetterOnTheFirstStreetShowsTheFirstLetterOfTheWord) {
+    for (; !DailyTaskManager::LetterObject(); ++config.seed) Start();
+    const MaterialPtr face = DailyTaskManager::LetterObject()->GetComponentInChildren<MeshRenderer>()->material;
+    ASSERT_NE(face, nullptr);
+    DailyTaskManager& word = DailyTaskManager::Instance();
+    EXPECT_EQ(face->texture, word.letterTextures.at(ToLower(word.GetCurrentWord()).at(0) - 'a'));
+}
+
 TEST_F(RunTest, MissingContentIsLoggedAndTheRunGoesOn) {
     Start();
     Street().monthlyArt->Obstacles.DuckObstacles.clear();

@@ -13,7 +13,10 @@ namespace {
 
 class RunArtTest : public GameTest {
 protected:
-    RunArtTest() { Start(); }
+    RunArtTest() {
+        Start();
+        log.clear();
+    }
 
     void ExpectNothingMissing() {
         for (const std::string& line : std::exchange(log, {}))

@@ -22,8 +22,8 @@ constexpr float SLIDE_FROM = 0.15f;
 
 constexpr float JUMP_SECONDS = -2 * GameConstants::PlayerJumpForce / GameConstants::PlayerJumpGravity;
 constexpr float SWIPE_SECONDS = Gestures::SWIPE_FRAMES * Time::FIXED_STEP;
-/// Above this time factor she stays safe for longer than it takes to get ready for a hazard.
-constexpr float CAREFREE_FACTOR = 1.3f;
+/// The fastest that a raised time factor falls back, a second.
+constexpr float SLOWING_RATE = 0.6f;
 
 constexpr float LEDGE_LEAN = 0.24f;
 constexpr float CLEARANCE = 0.04f;
@@ -80,6 +80,12 @@ float TiltForBestLean() {
     return std::clamp((lean - Hero().Tilt()) * TILT_PER_ERROR + lean * TILT_PER_LEAN, -1.0f, 1.0f);
 }
 
+/// While her time factor is above 1 nothing hurts her, and a jump would carry her into the hazard after this one.
+bool WillRushThrough() {
+    const float safeSeconds = (Hero().PlayerUpdateTimeMultiplier - 1) / SLOWING_RATE;
+    return safeSeconds * GameData::PlayerRunSpeed() > CLEAR - GameData::PlayerTimer();
+}
+
 bool MustTurn(const stCell& cell) {
     const enCellDir chosen = Hero().NextDirection();
     return !Hero().IsSteered() && chosen != cell.CellDirection && chosen != cell.CellDirectionSecondary;
@@ -131,7 +137,7 @@ void Autopilot::Swipe() {
                                             : cell.CellDirection == Turned(Hero().Direction(), Side::Left);
         return m_gestures.Swipe(left ? Direction::Left : Direction::Right);
     }
-    if (GameData::PlayerTimer() >= CLEAR || Hero().PlayerUpdateTimeMultiplier > CAREFREE_FACTOR) return;
+    if (GameData::PlayerTimer() >= CLEAR || WillRushThrough()) return;
     if (ShouldSlide(cell)) m_gestures.Swipe(Direction::Down);
     if (GameData::PlayerTimer() < CENTRE && ShouldJump(cell)) m_gestures.Swipe(Direction::Up);
 }

@@ -150,9 +150,7 @@ void GamePlayer::FitAttachments(const CharacterData& costume) const {
 }
 
 void GamePlayer::FireStartingSmokeParticles() {
-    // The smoke of a run that was abandoned during its opening is still waiting.
-    StopRoutine(m_startingSmoke);
-    m_startingSmoke = StartRoutine(StartingSmoke());
+    StartRoutine(StartingSmoke());
 }
 
 Routine GamePlayer::StartingSmoke() {

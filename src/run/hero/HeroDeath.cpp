@@ -142,9 +142,6 @@ Routine GamePlayer::PlayDeathAnimation() {
     }
 
     co_await Seconds(DEATH_SECONDS);
-    // The offer has a time limit, which must not run out while the player is away.
-    while (GameData::GameState() == GameState::Pause) co_await NextFrame();
-
     if (IsProtected()) {
         cell->RezUsedOnCell = true;
         OnMenuResurrect();

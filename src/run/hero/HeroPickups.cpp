@@ -105,7 +105,7 @@ void GamePlayer::FillMultiplierBar(float amount) {
 
 void GamePlayer::UpdatePowerUpCollisions(Vec3 playerPosition) {
     const CellPtr& cell = GameData::PlayerCurrentCell();
-    if (!cell || !cell->PowerUp) return;
+    if (!cell || !cell->PowerUp || !cell->PowerUp->mesh->IsActive()) return;
     const PowerUpObject pickup = *cell->PowerUp;
     const Vec3 apart = glm::abs(playerPosition - pickup.mesh->transform().Position());
     if (!glm::all(glm::lessThan(apart, Vec3(GameConstants::PickupDistance)))) return;

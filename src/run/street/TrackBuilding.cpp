@@ -69,9 +69,6 @@ void csTibbaRun::PlaceStartTile(stCell& cell) {
     m_HasPlayedCutscene = false;
     GameData::IsCameraInCutscene() = true;
     GameData::IsCutscenePlaying() = true;
-    // The last run may have been abandoned in the middle of its own opening.
-    cameraAnimator->SetBool("CutsceneBool", false);
-    cameraAnimator->Play("Idle");
 }
 
 void csTibbaRun::CreateNewCellsIfNeeded(bool ForceCreate) {
