@@ -47,7 +47,9 @@ fuzz: ## Run each fuzzer of tests/fuzz for FUZZ_SECONDS
 	@packages/install build analysis
 	$(call compile,fuzz,fuzzers)
 	for fuzzer in build/fuzz/fuzz_*; do \
-	    $$fuzzer -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ || exit 1; \
+	    name=$${fuzzer##*/fuzz_}; corpus=build/fuzz/corpus/$$name; mkdir -p $$corpus; \
+	    [ ! -d tests/fuzz/seeds/$$name ] || cp tests/fuzz/seeds/$$name/* $$corpus; \
+	    $$fuzzer -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ $$corpus || exit 1; \
 	done
 
 format: ## Format the sources

@@ -69,8 +69,8 @@ GameObject& BuildBanner(GameObject& root) {
 void BuildTipPoster(Image& backdrop) {
     TipDisplay& tips = backdrop.gameObject().AddComponent<TipDisplay>();
     tips.background = backdrop;
-    Rays(backdrop, Around(CENTRE, {0, 140}, {720, 720}), WithAlpha(WHITE, 0.55f));
-    tips.picture = Picture(backdrop, "", Around(CENTRE, {0, 140}, {320, 320}), {});
+    Rays(backdrop, Around(CENTRE, {0, 158}, {720, 720}), WithAlpha(WHITE, 0.55f));
+    tips.picture = Picture(backdrop, "", Around(CENTRE, {0, 158}, {296, 296}), {});
     Pulse(tips.picture, 0.07f, 1.6f);
 
     const CardFrame note = Card(Group(backdrop, "", Around(CENTRE, {0, -130}, {})), "", {580, 200}, ORANGE);

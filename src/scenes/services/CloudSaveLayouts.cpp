@@ -13,44 +13,30 @@ namespace {
 
 constexpr const char* TITLE_TEXT = "Cloud Save";
 
-/// One of the two saves of the comparison. Its widgets' names start with `prefix`.
-struct SaveColumn {
-    SaveColumn(Node parent, Vec2 side, const std::string& prefix, const char* heading, Sprite icon) {
-        constexpr TextStyle VALUE = NUMBER.Sized(30).Left();
-        Image& well = Panel(parent, "", At(side, {0, -80}, {268, 450}), SAND, Look::Sunken);
-        Amount(well, "", AlongTop(14, 48, 12), std::move(icon), BODY.Sized(28).OneLine()).SetText(heading);
-        skinIcon = Picture(well, prefix + "SelectedSkinIcon", At(TOP, {0, -66}, {200, 180}), {});
-        skinName = Label(well, prefix + "SelectedSkinNameText", AlongTop(248, 36, 10), "", BODY.Sized(26).OneLine());
-        coins = Amount(well, prefix + "CoinsText", AlongTop(292, 44, 14, 8), Icon("coin"), VALUE);
-        gems = Amount(well, prefix + "GemsText", AlongTop(340, 44, 14, 8), Icon("gem"), VALUE);
-        time = Amount(well, prefix + "TimePlayedText", AlongTop(388, 44, 14, 8), Icon("clock"), VALUE.Sized(26));
-    }
-
-    Ref<Image> skinIcon;
-    Ref<Text> skinName, coins, gems, time;
-};
+/// One of the two saves of the comparison: its costume's picture and name, coins, gems and play time.
+std::tuple<Image&, Text&, Text&, Text&, Text&> SaveColumn(Node parent, Vec2 side, const std::string& prefix,
+                                                          const char* heading, Sprite icon) {
+    constexpr TextStyle VALUE = NUMBER.Sized(30).Left();
+    Image& well = Panel(parent, "", At(side, {0, -80}, {268, 450}), SAND, Look::Sunken);
+    Amount(well, "", AlongTop(14, 48, 12), std::move(icon), BODY.OneLine()).SetText(heading);
+    return {Picture(well, prefix + "SelectedSkinIcon", At(TOP, {0, -66}, {200, 180}), {}),
+            Label(well, prefix + "SelectedSkinNameText", AlongTop(248, 36, 10), "", BODY.Sized(26).OneLine()),
+            Amount(well, prefix + "CoinsText", AlongTop(292, 44, 14, 8), Icon("coin"), VALUE),
+            Amount(well, prefix + "GemsText", AlongTop(340, 44, 14, 8), Icon("gem"), VALUE),
+            Amount(well, prefix + "TimePlayedText", AlongTop(388, 44, 14, 8), Icon("clock"), VALUE.Sized(26))};
+}
 
 void BuildComparison(CloudSaveSyncPanel& panel) {
     constexpr Vec2 CHOICE_SIZE{268, 100};
     GameObject& body = Card(panel.dataPanel, TITLE_TEXT, {600, 744}).body;
     Label(body, "", AlongTop(0, 64), "Your saves are different.\nThe one you choose replaces the other.",
           BODY.Sized(26));
-
-    const SaveColumn local(body, TOP_LEFT, "local", "This device", Icon("phone"));
-    panel.localSelectedSkinIcon = local.skinIcon;
-    panel.localSelectedSkinNameText = local.skinName;
-    panel.localCoinsText = local.coins;
-    panel.localGemsText = local.gems;
-    panel.localTimePlayedText = local.time;
+    std::tie(panel.localSelectedSkinIcon, panel.localSelectedSkinNameText, panel.localCoinsText, panel.localGemsText,
+             panel.localTimePlayedText) = SaveColumn(body, TOP_LEFT, "local", "This device", Icon("phone"));
+    std::tie(panel.cloudSelectedSkinIcon, panel.cloudSelectedSkinNameText, panel.cloudCoinsText, panel.cloudGemsText,
+             panel.cloudTimePlayedText) = SaveColumn(body, TOP_RIGHT, "cloud", "Cloud", Icon("cloud"));
     panel.keepLocalButton =
         TextButton(body, "keepLocalButton", At(BOTTOM_LEFT, {}, CHOICE_SIZE), "Keep", ORANGE, Icon("phone"));
-
-    const SaveColumn cloud(body, TOP_RIGHT, "cloud", "Cloud", Icon("cloud"));
-    panel.cloudSelectedSkinIcon = cloud.skinIcon;
-    panel.cloudSelectedSkinNameText = cloud.skinName;
-    panel.cloudCoinsText = cloud.coins;
-    panel.cloudGemsText = cloud.gems;
-    panel.cloudTimePlayedText = cloud.time;
     panel.loadCloudButton =
         TextButton(body, "loadCloudButton", At(BOTTOM_RIGHT, {}, CHOICE_SIZE), "Load", BLUE, Icon("cloud"));
 }
