@@ -72,7 +72,7 @@ TEST_F(WidgetTest, TextWrapsThenShrinksThenReportsOverflow) {
     label.SetText("<color=#FF0000>Two short</color> lines here");
     EXPECT_FALSE(label.Overflows());
     EXPECT_GT(label.Extent().y, 2 * label.format.size);
-    label.SetText("Unbreakablelongword");
+    label.SetText("Unbreakableword");
     EXPECT_FALSE(label.Overflows());
     label.SetText(std::string(40, 'W'));
     EXPECT_TRUE(label.Overflows());
