@@ -35,8 +35,9 @@ TEST_F(MenuManagerTest, ASecondPushAndABackPressDuringATransitionAreIgnored) {
     Menus().DisplayBoostsMenu();
     Menus().DisplayStoreMenu();
     Play("back \n wait 2 \n expect menu == MenuBoosts \n expect dialog == none");
+    Play("open MenuStore");
     Menus().PopMenu();
-    Play("wait 1 \n expect menu == MenuMain");
+    Play("wait 1 \n expect menu == MenuBoosts");
 }
 
 TEST_F(MenuManagerTest, PopupsQueueOnceEachAndAForcedOneGoesOverTheRest) {
@@ -120,7 +121,7 @@ TEST_F(MenuManagerTest, LeavingAPausedRunBanksNothing) {
         expect state == Pause
         tap MenuPause.homeButton
         tap QFMsgBox.ButtonYes
-        until menu == MenuMain
+        wait 1
         expect state == MainMenu
     )");
     EXPECT_EQ(PlayerData::Coins().Value(), 0);

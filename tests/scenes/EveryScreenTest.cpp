@@ -1,5 +1,4 @@
 #include "content/TTCharacterData.h"
-#include "menus/NMenuManager.h"
 #include "scenes/ScreenTable.h"
 #include "support/GameTest.h"
 
@@ -18,22 +17,32 @@ protected:
         device.windowSize = std::get<Shape>(GetParam()).size;
         config.settingOverrides["bearEvent"] = "true";
         Play("pref FinishedTutorial 1 \n pref GemTutorial 1 \n remote AwardsOnOff true");
-        if (std::get<bool>(GetParam())) MakeRich();
+        Play("remote AdRewardCharacter 2,10");
+        if (IsRich()) MakeRich();
+    }
+
+    static bool IsRich() { return std::get<bool>(GetParam()); }
+    static void UnlockEveryCostume() {
+        for (CharacterData* costume : TTCharacterData::Instance().allCharacters) costume->SetIsUnlocked(true);
     }
 
     void MakeRich() {
-        for (const char* key : {"Coins", "scrambled:GemValue", "GachaTokens", "BestScore", "TotalCoins", "TotalDistance",
-                                "MostCoins", "FurthestDistance", "TotalNumberOfRuns"}) {
+        for (const char* key : {"Coins", "scrambled:GemValue", "GachaTokens", "BestScore", "TotalCoins",
+                                "TotalDistance", "MostCoins", "FurthestDistance", "TotalNumberOfRuns"}) {
             Play(fmt::format("pref {} 888888888", key));
         }
     }
 
-    bool IsOnScreen(const ScreenEntry& screen) const { return Probe(screen.isPopup ? "popup" : "menu") == screen.className; }
+    bool IsOnScreen(const ScreenEntry& screen) const {
+        return Probe(screen.isPopup ? "popup" : "menu") == screen.className;
+    }
 
     /// By the back key where the screen takes it, and otherwise by its own button.
     void Leave(const ScreenEntry& screen) {
         static const std::map<std::string, std::string> WAYS_OUT{
             {"MenuMain", "tap MenuMain.playButton"},
+            {"MenuResurrection", "back \n advert finish"},
+            {"MenuMysteryBox", "tap MenuMysteryBox.openButton \n wait 4 \n tap MenuMysteryBox.closeScreen"},
             {"MenuHouseAd", "tap MenuHouseAd.closeButton"},
             {"ConsentFormPopup", "tap ConsentFormPopup.NoButton"},
         };
@@ -46,6 +55,8 @@ TEST_P(EveryScreenTest, OpensShowsAllItsTextAndCanBeLeft) {
     for (const ScreenEntry& screen : Screens()) {
         SCOPED_TRACE(screen.className);
         Start();
+        // The space event is over for a player who has its costume.
+        if (IsRich() && screen.className != "AstrotibbaEvent") UnlockEveryCostume();
         Play("open " + screen.className + "\n wait 3");
         EXPECT_TRUE(IsOnScreen(screen));
         EXPECT_EQ(Probe("clipped"), "none");
@@ -58,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenTest,
                                                           Shape{"Tablet", {720, 960}}),
                                           testing::Bool()),
                          [](const auto& info) {
-                             return std::get<Shape>(info.param).name + std::string(std::get<bool>(info.param) ? "Rich" : "New");
+                             return std::get<Shape>(info.param).name +
+                                    std::string(std::get<bool>(info.param) ? "Rich" : "New");
                          });
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace {
 
 using namespace kit;
 
-constexpr float COUNTER_HEIGHT = 72;
+constexpr Vec2 COUNTER_SIZE{178, 72};
 constexpr float ICON_SIDE = 50;
-constexpr float PLUS_SIDE = 36;
+constexpr float PLUS_SIDE = 28;
 
 /// The bar is drawn over the popups that ask for it, but only shows balances then.
 class InertUnderPopups : public CanvasGroup {
@@ -22,18 +22,17 @@ struct Counter {
     Text& label;
 };
 
-Counter AddCounter(Node row, std::string buttonName, std::string labelName, float width, const char* icon) {
-    Button& button = AreaButton(row, std::move(buttonName), At(MID_LEFT, {}, {width, COUNTER_HEIGHT}));
+Counter AddCounter(Node row, std::string buttonName, std::string labelName, const char* icon) {
+    Button& button = AreaButton(row, std::move(buttonName), At(MID_LEFT, {}, COUNTER_SIZE));
     Panel(button, "", Fill({12, 12, 0, 12}), WithAlpha(INK, 0.8f), Look::Pill);
-    Picture(button, "", At(MID_LEFT, {-4, 0}, Vec2(ICON_SIDE)), Icon(icon));
-    return {button, Label(button, std::move(labelName), Fill({ICON_SIDE - 2, 16, 10, 16}), "", NUMBER.Sized(28))};
+    Picture(button, "", At(MID_LEFT, {-3, 0}, Vec2(ICON_SIDE)), Icon(icon));
+    return {button, Label(button, std::move(labelName), Fill({ICON_SIDE - 6, 16, 5, 16}), "", NUMBER.Sized(28))};
 }
 
 /// It sits on the counter's icon, and the whole counter is the button.
 GameObject& AddPlus(Button& counter, std::string name) {
     counter.bounces = true;
-    Image& disc =
-        Panel(counter, std::move(name), Around(BOTTOM_LEFT, {36, 16}, Vec2(PLUS_SIDE * 0.8f)), GREEN, Look::Disc);
+    Image& disc = Panel(counter, std::move(name), Around(BOTTOM_LEFT, {32, 15}, Vec2(PLUS_SIDE)), GREEN, Look::Disc);
     Picture(disc, "", Fill(4), Icon("plus"));
     return disc.gameObject();
 }
@@ -45,20 +44,20 @@ void BuildCurrencyBar(NMenuManager& menus, Node parent) {
     GameObject& content = Group(bar, "Content");
     menus.topCurrencyPanelAnimator = AddTransitions(bar, content, DropIn);
     menus.topCurrencyPanelAnimator->speed = Chrome::ANIMATOR_SPEED;
-    GameObject& row = Row(content, "", Fill({8, 8, 8, 8}), 8);
+    GameObject& row = Row(content, "", Fill(8), 6);
     row.AddComponent<InertUnderPopups>();
 
-    const Counter coins = AddCounter(row, "CurrencyCoinButton", "CurrentCoinsLabel", 188, "coin");
+    const Counter coins = AddCounter(row, "CurrencyCoinButton", "CurrentCoinsLabel", "coin");
     menus.CurrencyCoinButton = coins.button;
     menus.CurrentCoinsLabel = coins.label;
     menus.coinsPlusButton = AddPlus(coins.button, "coinsPlusButton");
 
-    const Counter gems = AddCounter(row, "CurrencyGemButton", "CurrentGemsLabel", 172, "gem");
+    const Counter gems = AddCounter(row, "CurrencyGemButton", "CurrentGemsLabel", "gem");
     menus.CurrencyGemButton = gems.button;
     menus.CurrentGemsLabel = gems.label;
     menus.gemsPlusButton = AddPlus(gems.button, "gemsPlusButton");
 
-    const Counter tokens = AddCounter(row, "gachaCurrency", "CurrentGachaLabel", 172, "token");
+    const Counter tokens = AddCounter(row, "gachaCurrency", "CurrentGachaLabel", "token");
     tokens.button.SetEnabled(false);
     menus.gachaCurrency = tokens.button.gameObject();
     menus.CurrentGachaLabel = tokens.label;
