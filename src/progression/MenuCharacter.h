@@ -25,6 +25,8 @@ public:
     /// What is collected for the alien, the judo girl, the hot dog and the go-karter.
     std::array<Ref<GameObject>, 4> tokenObjects;
     Ref<Animator> buttonShineAnimator;
+    /// When a press would buy or equip the costume, and when it would not.
+    Color offerColor = WHITE, noOfferColor = WHITE;
 
     /// The carousel's costumes, owned by the catalogue. Replaced after a remote-configuration fetch.
     std::vector<CharacterData*> orderedCharacterData;

@@ -57,12 +57,15 @@ void MenuCharacter::ShowCostumeState(const CharacterData& costume) {
     for (const Ref<GameObject>& token : tokenObjects) token->SetActive(false);
     ShowTimeLimit(availability);
 
-    const bool isInShop = availability == Availability::Today || availability == Availability::Always;
+    const bool isForSale =
+        (availability == Availability::Today || availability == Availability::Always) && !costume.IsSpecial;
+    const bool canEquip = availability == Availability::Owned && !costume.IsEquipped();
+    buyButton->image->color = isForSale || canEquip ? offerColor : noOfferColor;
     if (availability == Availability::Owned) {
-        costume.IsEquipped() ? SetCostumeAsEquipped() : SetCostumeAsEquippable();
+        canEquip ? SetCostumeAsEquippable() : SetCostumeAsEquipped();
     } else if (availability == Availability::Tokens) {
         SetCostumeCollectables(*TokenIndex(costume));
-    } else if (isInShop && !costume.IsSpecial) {
+    } else if (isForSale) {
         SetCostumeAsLockedNormal(costume.Price);
     } else {
         SetCostumeAsLockedSpecial("COSTUME LOCKED", true);

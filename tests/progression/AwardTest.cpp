@@ -69,6 +69,15 @@ TEST_F(AwardTest, RowsShowTheirShareWithCollectableFirstAndFinishedLast) {
     EXPECT_EQ(rows.back()->Award->type, AwardType::RunDistance);
 }
 
+TEST_F(AwardTest, TheLongestTargetsFitTheirRows) {
+    StartWithAwards();
+    for (const auto& award : AwardManager::Instance().awards) Preferences::SetInt(award->awardName + "level", 2);
+    OpenAwards();
+    for (const Ref<AwardPanel>& row : AwardManager::Instance().awardPanels) {
+        EXPECT_FALSE(row->title->Overflows() || row->description->Overflows()) << row->description->GetText();
+    }
+}
+
 TEST_F(AwardTest, EachTierPaysOnceInItsOwnCurrency) {
     SetRemoteValue("AwardBronzeRewardType", "0");
     SetRemoteValue("AwardSilverRewardType", "1");

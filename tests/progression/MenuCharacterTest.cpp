@@ -54,6 +54,16 @@ TEST_F(MenuCharacterTest, AMoveDuringASlideIsDropped) {
     EXPECT_EQ(Menu().CurrentSelectedOrderSkin, 1);
 }
 
+TEST_F(MenuCharacterTest, EveryCostumesTextsFit) {
+    Open();
+    for (CharacterData& costume : TTCharacterData::Instance().Records()) {
+        Focus(costume);
+        for (const Text* label : Menu().Panel->GetComponentsInChildren<Text>()) {
+            EXPECT_FALSE(label->Overflows()) << costume.Name << ": " << label->GetText();
+        }
+    }
+}
+
 TEST_F(MenuCharacterTest, CostumesFromOutsideTheShopCannotBeBought) {
     Preferences::SetInt("Coins", 1'000'000);
     Preferences::SetInt("CharacterToken2", 3);

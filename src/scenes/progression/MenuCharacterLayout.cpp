@@ -107,6 +107,8 @@ void AddBuyButton(MenuCharacter& menu, Node body) {
     constexpr float LOCK_WIDTH = 56;
     const Placement place = footer::Span(0, BUY_SHARE);
     menu.buyButton = BlankButton(body, "buyButton", place);
+    menu.offerColor = GREEN;
+    menu.noOfferColor = GREY;
     GameObject& face = FaceOf(*menu.buyButton);
     menu.buttonShineAnimator = AddShine(face);
     menu.lockedObj = Picture(face, "lockedObj", At(MID_LEFT, {4, 0}, {48, 48}), Icon("lock")).gameObject();
@@ -140,7 +142,7 @@ void Layout(MenuCharacter& menu) {
     AddCaption(menu, upper);
     AddCarousel(menu, upper);
     AddBuyButton(menu, page.body);
-    menu.playButton = TextButton(page.body, "playButton", footer::Span(BUY_SHARE, 1), "PLAY", ORANGE, Icon("play"));
+    menu.playButton = TextButton(page.body, "playButton", footer::Span(BUY_SHARE, 1), "PLAY", GREEN, Icon("play"));
 }
 
 }  // namespace tibba

@@ -1,6 +1,5 @@
 #include "progression/MenuMissions.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/progression/Footer.h"
 #include "scenes/progression/ProgressionLayouts.h"
 
 namespace tibba {
@@ -15,17 +14,28 @@ std::vector<Sprite> MultiplierGlyphs() {
     return glyphs;
 }
 
-/// Stands on the mission panel, and grows with the room that a tall screen leaves above it.
+/// As wide as the mission panel, from one edge of it outwards. It takes a share of the extra height of a tall screen.
+Placement BesideMissionPanel(Vec2 edge, float leastHeight) {
+    constexpr float GAP = 8;
+    constexpr float GROWTH = 0.26f;
+    const float side = edge == TOP ? 1 : -1;
+    const Vec2 outer = CENTRE + Vec2(0, side * GROWTH);
+    return {glm::min(CENTRE, outer),
+            glm::max(CENTRE, outer),
+            edge == TOP ? BOTTOM : TOP,
+            {0, MISSION_PANEL.position.y + side * (MISSION_PANEL.sizeDelta.y / 2 + GAP)},
+            {MISSION_PANEL.sizeDelta.x, leastHeight - GROWTH * SAFE_SIZE.y}};
+}
+
+void AddTabs(MenuMissions& menu, Node content) {
+    const Placement tab{BOTTOM, TOP, CENTRE, {}, {296, 0}};
+    GameObject& tabs = Row(content, "", BesideMissionPanel(BOTTOM, 104));
+    menu.TasksButton = TileButton(tabs, "TasksButton", tab, Icon("dailyWord"), "DAILY WORD", PURPLE);
+    menu.WeeklyButton = TileButton(tabs, "WeeklyButton", tab, Icon("calendar"), "MONTHLY HUNT", TEAL);
+}
+
 void AddSummary(MenuMissions& menu, Node content) {
-    constexpr float LEAST_HEIGHT = 62;
-    constexpr float GROWTH = 0.36f;
-    const float panelTop = MISSION_PANEL.position.y + MISSION_PANEL.sizeDelta.y / 2;
-    const Placement place{CENTRE,
-                          CENTRE + Vec2(0, GROWTH),
-                          BOTTOM,
-                          {0, panelTop + 6},
-                          {MISSION_PANEL.sizeDelta.x, LEAST_HEIGHT - GROWTH * SAFE_SIZE.y}};
-    Image& board = Panel(content, "", place, SHADE, Look::Flat);
+    Image& board = Panel(content, "", BesideMissionPanel(TOP, 62), SHADE, Look::Flat);
     menu.missionsCompletedText =
         Label(board, "missionsCompletedText", Fill({24, 2, 310, 2}), "", HEADING.Sized(38).Left());
     Picture(board, "", Fill({296, 6, 196, 6}), Icon("star"));
@@ -44,12 +54,9 @@ void Layout(MenuMissions& menu) {
     Image& newIcon = Picture(page.title, "NewIcon", Around(MID_RIGHT, {6, 0}, {80, 80}), Icon("newBadge"));
     newIcon.gameObject().tag = "NewIcon";
     Pulse(newIcon, 0.12f);
-    AddSummary(menu, *page.body.transform().Parent());
-
-    const Placement tab = At(CENTRE, {}, {296, footer::HEIGHT});
-    GameObject& tabs = Row(page.body, "", footer::Span(0, 1));
-    menu.TasksButton = TextButton(tabs, "TasksButton", tab, "DAILY WORD", PURPLE, Icon("dailyWord"));
-    menu.WeeklyButton = TextButton(tabs, "WeeklyButton", tab, "HUNT", TEAL, Icon("calendar"));
+    const Transform& content = *page.body.transform().Parent();
+    AddSummary(menu, content);
+    AddTabs(menu, content);
 }
 
 }  // namespace tibba
