@@ -65,12 +65,13 @@ TEST_F(MenuPlayTest, AnnouncesDistanceAndHidesTheConsumablesOnceUnderWay) {
 }
 
 TEST_F(MenuPlayTest, TheResurrectionButtonRaisesTheShieldAtEveryScreenShape) {
-    for (const glm::ivec2 size : {glm::ivec2{540, 960}, {412, 960}, {720, 960}, {1080, 1920}}) {
+    for (const glm::ivec2& size : {glm::ivec2{540, 960}, {412, 960}, {720, 960}, {1080, 1920}}) {
         SCOPED_TRACE(size.x);
         Resize(size);
         Play("pref Resurrection 2 \n start");
         BeginRun();
-        Play("wait 4.5 \n tap MenuPlay.resurrectionPanel \n wait 0.1");
+        GameData::ResurrectionCooldownLeft() = 0;
+        Play("tap MenuPlay.resurrectionPanel \n wait 0.1");
         EXPECT_EQ(Probe("text:MenuPlay.resurrectionText"), "1");
         EXPECT_EQ(Probe("state"), "Playing");
     }

@@ -72,7 +72,8 @@ void AddMultiplierBar(MenuPlay& menu, GameObject& content) {
     menu.multiplierBarSlider = Bar(gauge, "multiplierBarSlider", Fill({22, 40, 22, 24}), GOLD);
     menu.multiplierBarSlider->vertical = true;
     Picture(gauge, "", At(BOTTOM, {}, {48, 48}), Icon("coin"));
-    menu.multiplierBarText = MultiplierLabel(gauge, "multiplierBarText", AlongTop(0, 40), 30);
+    Image& cap = Panel(gauge, "", AlongTop(6, 42, 4), INK, Look::Pill);
+    menu.multiplierBarText = MultiplierLabel(cap, "multiplierBarText", Fill(4), 28);
 }
 
 /// The hero herself watches for touches on the screen's last 80 pixels, between 100 and 250 of 960 from its top. The
@@ -126,9 +127,8 @@ MenuPlay::BoostButton Consumable(GameObject& content, std::string name, int slot
 }
 
 void AddCountdown(MenuPlay& menu, GameObject& content) {
-    menu.resumePanel = Hidden(Group(content, "resumePanel", Around(CENTRE, {0, 110}, {260, 260})));
-    Rays(menu.resumePanel, Fill(-130), WithAlpha(WHITE, 0.7f));
-    Panel(menu.resumePanel, "", Fill(), SHADE, Look::Disc);
+    menu.resumePanel = Hidden(Group(content, "resumePanel", Around(CENTRE, {0, 30}, {260, 260})));
+    Label(menu.resumePanel, "", At(TOP, {0, 40}, {400, 70}), "Get ready!", TITLE);
     menu.resumeCountdownText = Label(menu.resumePanel, "resumeCountdownText", Fill(), "", NUMBER.Sized(190).In(GOLD));
     menu.resumeCountdownTextRect = menu.resumeCountdownText->rectTransform();
 }
