@@ -37,7 +37,9 @@ public:
     Ref<Animator> collectableTokenAnimator;
     Ref<Button> pauseButton, missionsButton;
     Ref<Slider> multiplierBarSlider;
-    Ref<PanelSlider> distancePanelSlider, robotPanelSlider, collectablePanelSlider, tempDoubleCoinsPanelSlider;
+    Ref<PanelSlider> distancePanelSlider, robotPanelSlider, tempDoubleCoinsPanelSlider;
+    /// Announces a prize of the collectables hunt, whose layout supplies it.
+    Ref<PanelSlider> collectablePanelSlider;
 
     Ref<CanvasGroup> jumpTutorialPanel, slideTutorialPanel, turnCornersTutorialPanel, avoidStreetsTutorialPanel;
     Ref<CanvasGroup> bashEnemyTutorialPanel, collectCoinsTutorialPanel;
