@@ -63,20 +63,6 @@ void LayOutPrizes(MenuWeeklyHunt& menu, Node area) {
     menu.characterName = costume.name;
 }
 
-void LayOutAnnouncement(MenuWeeklyHunt& menu, MenuPlay& display) {
-    constexpr Vec2 SIZE{330, 112};
-    constexpr float HEIGHT_ABOVE_MIDDLE = 60;
-    Image& panel = Panel(display.Panel, "gameCollectableHUD", At(MID_LEFT, {}, SIZE), GOLD);
-    Picture(panel, "", At(MID_LEFT, {34, 4}, Vec2(76)), Icon("gift"));
-    menu.wonTierText = Label(panel, "wonTierText", Fill({116, 8, 14, 18}), "", HEADING.Sized(32));
-
-    PanelSlider& slider = panel.gameObject().AddComponent<PanelSlider>();
-    slider.onScreenPosition = {-22, HEIGHT_ABOVE_MIDDLE};
-    slider.offScreenPosition = {-SIZE.x - 10, HEIGHT_ABOVE_MIDDLE};
-    slider.SetPanel(false);
-    menu.gameCollectableHUD = display.collectablePanelSlider = slider;
-}
-
 }  // namespace
 
 void Layout(MenuWeeklyHunt& menu) {
@@ -91,7 +77,8 @@ void Layout(MenuWeeklyHunt& menu) {
     menu.missionsButton = FooterButton(footer, "missionsButton", "Missions", "missions", ORANGE);
     menu.tasksButton = FooterButton(footer, "tasksButton", "Daily Word", "dailyWord", PURPLE);
 
-    LayOutAnnouncement(menu, *NMenuManager::Instance().menuPlay);
+    menu.gameCollectableHUD = NMenuManager::Instance().menuPlay->collectablePanelSlider;
+    menu.wonTierText = menu.gameCollectableHUD->gameObject().GetComponentInChildren<Text>();
 }
 
 }  // namespace tibba
