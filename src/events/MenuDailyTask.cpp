@@ -22,7 +22,7 @@ const MenuDailyTask& TheScreen() {
 
 void MenuDailyTask::RewardTab::SetUpTab(int day) const {
     const DailyTaskManager& task = DailyTaskManager::Instance();
-    const std::string label = day == task.GetCurrentDayIntoStreak() ? "TODAY" : fmt::format("DAY {}", day + 1);
+    const std::string label = day == task.GetCurrentDayIntoStreak() ? TODAY_LABEL : fmt::format("DAY {}", day + 1);
     if (day < task.GetDaysCompleted()) {
         SetAsComplete(label);
     } else {

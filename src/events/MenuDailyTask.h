@@ -9,6 +9,8 @@ namespace tibba {
 /// Today's word, the five days of the streak, and the time left until the next word.
 class MenuDailyTask : public IMenu {
 public:
+    static constexpr const char* TODAY_LABEL = "TODAY";
+
     /// One day of the streak.
     struct RewardTab {
         Ref<Image> tabBackImage, tickCrossImage;

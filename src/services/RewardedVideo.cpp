@@ -94,6 +94,7 @@ Routine RewardedVideo::WaitForReward() {
         co_await NextFrame();
         if (std::exchange(videoWatched, false)) {
             PayReward();
+            IsReady();  // starts the next load, so that an offer's next tap finds a video
             co_return;
         }
     }

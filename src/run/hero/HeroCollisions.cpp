@@ -37,8 +37,6 @@ constexpr float ATTACK_HEIGHT = 0.15f;
 constexpr int COMBO_SCORE = 50;
 constexpr float COINS_PER_SMASH = 2;
 constexpr float MULTIPLIER_PER_SMASH = 0.02f;
-constexpr int BEAR_SMASH_MISSION = 0;
-constexpr int BEAR_DODGE_MISSION = 3;
 
 void CountDodge(MissionType mission) {
     Mission::AddProgressToMissions(mission, 1);
@@ -61,7 +59,7 @@ void EndEnemyStretch() {
         if (chav->Smashed || !chav->ChavActive) continue;
         if (TTCharacterData::Instance().Hippy.IsEquipped()) AwardManager::Report(AwardType::HippyRobotsDodge, 1);
         Mission::AddProgressToMissions(MissionType::MissChavs, 1);
-        RorirBearEvent::AddMissionProgress(BEAR_DODGE_MISSION);
+        RorirBearEvent::AddMissionProgress(RorirBearEvent::DODGE_ROBOTS);
     }
     enemies.DestroyAll();
 }
@@ -187,8 +185,8 @@ void GamePlayer::SmashChav(Chav& chav) {
     ++GameData::ChavsHit();
     ++GameData::ChavsBashedOnRun();
 
-    RorirBearEvent::AddMissionProgress(BEAR_SMASH_MISSION);
-    RorirBearEvent::ResetMissionProgress(BEAR_DODGE_MISSION);
+    RorirBearEvent::AddMissionProgress(RorirBearEvent::SMASH_ROBOTS);
+    RorirBearEvent::ResetMissionProgress(RorirBearEvent::DODGE_ROBOTS);
     if (TTCharacterData::Instance().Barbarian.IsEquipped()) AwardManager::Report(AwardType::BarbarianBash, 1);
     AwardManager::Report(AwardType::BashRobots, 1);
     Mission::AddProgressToMissions(MissionType::HitChavs, 1);

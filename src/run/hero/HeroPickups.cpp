@@ -23,7 +23,6 @@ constexpr float SCORE_PER_COIN = 10;
 constexpr float MULTIPLIER_PER_COIN = 0.01f;
 constexpr float MULTIPLIER_GLOW_SECONDS = 3;
 constexpr int PICKUP_STARS = 20;
-constexpr int BEAR_MAGNET_MISSION = 2;
 
 bool IsMagnetOn() {
     return GameData::MagnetTimeRemaining() > 0;
@@ -79,7 +78,7 @@ void GamePlayer::UpdateCoins(Vec3 playerPosition) {
 
 void GamePlayer::CollectCoin(Coin& coin) {
     GainCoins(coin.MonetaryValue);
-    if (IsMagnetOn()) RorirBearEvent::AddMissionProgress(BEAR_MAGNET_MISSION);
+    if (IsMagnetOn()) RorirBearEvent::AddMissionProgress(RorirBearEvent::MAGNET_COINS);
     GameData::AddScoreToRun(SCORE_PER_COIN * static_cast<float>(GameData::GetCurrentInGameMultiplier()));
     GameCoinManager::Instance().DestroyCoin(coin, CoinDestroyReason::PLAYER_PICKUP);
     AudioManager& audio = AudioManager::Instance();

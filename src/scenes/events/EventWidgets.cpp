@@ -67,7 +67,7 @@ Image& OfferRow(const ScrollRect& list, std::string name, float height, std::str
     Image& row = ListRow(list, std::move(name), height);
     Picture(row, "", At(MID_LEFT, {14, 4}, Vec2(80)), Icon(icon));
     GameObject& texts = Group(row, "", {MID_LEFT, MID_RIGHT, CENTRE, {-34, 5}, {-276, 88}});
-    Label(texts, "", AlongTop(0, 38), std::move(title), HEADING.Sized(30).Left().OneLine());
+    Label(texts, "", AlongTop(0, 38), std::move(title), BODY.Sized(32).In(INK).Left().OneLine());
     Label(texts, "", AlongBottom(0, 50), std::move(detail), BODY.Sized(21).Left());
     return row;
 }
@@ -75,6 +75,18 @@ Image& OfferRow(const ScrollRect& list, std::string name, float height, std::str
 Button& OfferButton(Node row, std::string name, std::string caption, Color color, Sprite icon) {
     return TextButton(row, std::move(name), At(MID_RIGHT, {-14, 4}, {150, 76}), std::move(caption), color,
                       std::move(icon));
+}
+
+void Follow(Node node, std::function<void()> refresh) {
+    class Follower : public Component {
+    public:
+        explicit Follower(std::function<void()> refresh) : m_refresh(std::move(refresh)) {}
+
+    private:
+        void LateUpdate() override { m_refresh(); }
+        std::function<void()> m_refresh;
+    };
+    node->AddComponent<Follower>(std::move(refresh));
 }
 
 void PopWhenShown(Node node) {

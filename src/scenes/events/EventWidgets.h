@@ -34,6 +34,8 @@ Image& OfferRow(const ScrollRect& list, std::string name, float height, std::str
                 std::string detail);
 Button& OfferButton(Node row, std::string name, std::string caption, Color color = GREEN, Sprite icon = {});
 
+/// Runs `refresh` late in each frame that the object is shown, for a decoration that mirrors another widget.
+void Follow(Node node, std::function<void()> refresh);
 /// Springs up from nothing each time the object is switched on.
 void PopWhenShown(Node node);
 

@@ -57,18 +57,24 @@ void LayOutWord(MenuDailyTask& menu, Node card) {
 }
 
 void LayOutTab(MenuDailyTask::RewardTab& tab, Node parent, std::string name, const Placement& placement) {
+    constexpr TextStyle REWARD = BODY.Sized(36).Left();
     tab.tabBackImage = TabBack(parent, std::move(name), placement);
     GameObject& face = Group(tab.tabBackImage, "", Fill({22, 4, 18, 14}));
-    tab.tabDayText = Label(face, "tabDayText", At(MID_LEFT, {}, {190, 52}), "", HEADING.Left().OneLine());
+    tab.tabDayText = Label(face, "tabDayText", At(MID_LEFT, {}, {190, 52}), "", BODY.Sized(36).In(INK).Left());
 
     tab.rewardPanel = Group(face, "rewardPanel", At(MID_RIGHT, {}, {320, 52}));
     tab.tabCoinRewardText =
-        Amount(tab.rewardPanel, "tabCoinRewardText", At(MID_LEFT, {}, {190, 52}), Icon("coin"), NUMBER.Left().In(GOLD));
+        Amount(tab.rewardPanel, "tabCoinRewardText", At(MID_LEFT, {}, {190, 52}), Icon("coin"), REWARD);
     tab.tabGemRewardText =
-        Amount(tab.rewardPanel, "tabGemRewardText", At(MID_RIGHT, {}, {110, 52}), Icon("gem"), NUMBER.Left().In(PINK));
+        Amount(tab.rewardPanel, "tabGemRewardText", At(MID_RIGHT, {}, {110, 52}), Icon("gem"), REWARD);
 
     tab.completePanel = Group(face, "completePanel", At(MID_RIGHT, {-30, 0}, Vec2(58)));
     tab.tickCrossImage = Picture(tab.completePanel, "tickCrossImage", Fill(), {});
+
+    Follow(face, [tab] {
+        const bool isUpNext = tab.rewardPanel->IsActive() && tab.tabDayText->GetText() == MenuDailyTask::TODAY_LABEL;
+        tab.tabBackImage->color = isUpNext ? GOLD : WHITE;
+    });
 }
 
 void LayOutStreak(MenuDailyTask& menu, Node area) {

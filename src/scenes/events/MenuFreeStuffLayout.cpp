@@ -9,7 +9,7 @@ using namespace kit;
 
 constexpr int VIDEO_COINS = 250;
 constexpr int LINK_COINS = 500;
-constexpr float ROW_HEIGHT = 112;
+constexpr float ROW_HEIGHT = 114;
 
 struct LinkRow {
     SocialMediaReward MenuFreeStuff::*field;
@@ -34,14 +34,18 @@ constexpr LinkRow LINKS[] = {
 };
 
 void LayOutVideo(MenuFreeStuff& menu, const ScrollRect& list) {
-    Image& row = OfferRow(list, "randomRewardPanel", ROW_HEIGHT, "gift", "Lucky Video",
-                          fmt::format("Watch it for {} coins or a gem", VIDEO_COINS));
-    row.color = GOLD;
-    menu.randomRewardPanel = row.gameObject();
-    menu.randomRewardVideo = {
-        .watchButton = OfferButton(Group(row, "randomRewardVideo"), "watchButton", "GO", GREEN, Icon("video")),
-        .rewardType = RewardType::Random,
-        .coinsRewardAmount = VIDEO_COINS};
+    Image& card = ListRow(list, "randomRewardPanel", 270, PURPLE);
+    menu.randomRewardPanel = card.gameObject();
+    Rays(card, Around(MID_LEFT, {124, 4}, Vec2(240)));
+    Pulse(Picture(card, "", Around(MID_LEFT, {124, 4}, Vec2(170)), Icon("gift")));
+
+    GameObject& side = Group(card, "randomRewardVideo", Fill({240, 18, 22, 26}));
+    Label(side, "", AlongTop(0, 56), "Lucky Video", TITLE.Sized(44).In(GOLD));
+    Label(side, "", AlongTop(58, 64), fmt::format("Win {} coins or a gem", VIDEO_COINS), CAPTION.Sized(28));
+    menu.randomRewardVideo = {.watchButton = TextButton(side, "watchButton", Around(BOTTOM, {0, 48}, {290, 96}),
+                                                        "WATCH", GREEN, Icon("video")),
+                              .rewardType = RewardType::Random,
+                              .coinsRewardAmount = VIDEO_COINS};
 }
 
 void LayOutLink(SocialMediaReward& reward, const ScrollRect& list, const LinkRow& link) {
@@ -66,7 +70,7 @@ void Layout(MenuFreeStuff& menu) {
     const PageFrame page = Page(menu, "FREE STUFF", Icon("freeStuff"), PINK);
     menu.backButton = page.backButton;
 
-    ScrollRect& list = List(page.body, "", Fill({.bottom = FOOTER_HEIGHT}), 4);
+    ScrollRect& list = List(page.body, "", Fill({.bottom = FOOTER_HEIGHT}), 6);
     LayOutVideo(menu, list);
     for (const LinkRow& link : LINKS) LayOutLink(menu.*link.field, list, link);
 

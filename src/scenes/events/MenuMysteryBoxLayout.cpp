@@ -47,11 +47,10 @@ void LayOutButtons(MenuMysteryBox& menu, Node stage) {
 }
 
 void AddFlash(MenuMysteryBox& menu) {
-    Image& flash = Group(menu.Panel, "sparkle").AddComponent<Image>();
+    Image& flash = Picture(menu.Panel, "sparkle", Around(CENTRE, {0, 190}, Vec2(1500)), Art("particles/glow"));
     menu.sparkle = Hidden(flash).AddComponent<FadeAlpha>();
     menu.sparkle->myImage = flash;
-    menu.sparkle->duration = 0.25f;
-    flash.material = std::make_shared<Material>(Material{.color = WithAlpha(WHITE, 0.55f)});
+    menu.sparkle->duration = 0.3f;
 }
 
 }  // namespace
@@ -61,7 +60,7 @@ void Layout(MenuMysteryBox& menu) {
     menu.mysteryAudio = menu.gameObject().AddComponent<AudioSource>();
     menu.mysteryAudio->SetClip(AudioClip::Load("MysterySparkle"));
 
-    GameObject& stage = Sheet(menu, PURPLE);
+    GameObject& stage = Sheet(menu, Lerp(NAVY, BLUE, 0.55f));
     const MysteryBoxOpening opening = BuildMysteryBoxOpening(stage, "gatchAnimator");
     menu.gatchAnimator = opening.animator;
     AddPrizePictures(menu.rewardObjects, REWARD_ICONS, opening.prize, "rewardObjects");

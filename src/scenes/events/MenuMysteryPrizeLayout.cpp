@@ -21,7 +21,8 @@ void LayOutPrizes(Node body) {
 }
 
 void LayOutPurchase(MenuMysteryPrize& popup, Node body) {
-    Amount(body, "", Around(BOTTOM, {-140, 48}, {240, 60}), Icon("token"), NUMBER).SetText("Buy a token");
+    Amount(body, "", Around(BOTTOM, {-140, 48}, {240, 60}), Icon("token"), BODY.Sized(32).OneLine())
+        .SetText("Buy a token");
     popup.buyButton = TextButton(body, "buyButton", Around(BOTTOM, {132, 44}, {240, 88}),
                                  Grouped(PlayerData::MysteryBoxPrice), GOLD, Icon("coin"));
 }

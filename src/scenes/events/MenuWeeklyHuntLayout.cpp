@@ -47,6 +47,8 @@ PrizeRow LayOutRow(MenuWeeklyHunt& menu, Node area, std::size_t bar) {
 
     menu.progressBarSliders[bar] = Bar(face, fmt::format("progressBarSliders{}", bar), At(MID_RIGHT, {}, {230, 40}));
     menu.progressTexts[bar] = BarLabel(*menu.progressBarSliders[bar], fmt::format("progressTexts{}", bar));
+    Image& tick = Picture(menu.progressBarSliders[bar], "", Around(MID_RIGHT, {-20, 4}, Vec2(56)), Icon("tick"));
+    Follow(face, [tick = Ref(tick), slider = menu.progressBarSliders[bar]] { tick->SetActive(slider->Value() >= 1); });
     return {Picture(face, "", At(MID_LEFT, {}, Vec2(62)), {}),
             Label(face, isCostume ? "characterName" : "", Fill({.left = 72, .right = 238}), "",
                   isCostume ? HEADING.Left() : BODY.Sized(26).Left())};

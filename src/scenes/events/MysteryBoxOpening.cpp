@@ -2,7 +2,9 @@
 
 #include <numbers>
 
+#include "core/AudioManager.h"
 #include "events/MenuMysteryBox.h"
+#include "scenes/events/EventWidgets.h"
 
 namespace tibba {
 namespace {
@@ -25,7 +27,8 @@ constexpr float BOX_SCALE = 1.35f;
 constexpr float FLOOR_Y = -220;
 constexpr float PRIZE_Y = 190;
 constexpr float LID_Y = 210;  // above the floor, within the box
-constexpr int CONFETTI_COUNT = 48;
+constexpr int CONFETTI_COUNT = 64;
+constexpr Color LIGHT = Rgb(0xFFF0A0);
 
 /// How far `t` has come from one moment to another, 0 to 1.
 float Phase(float t, float from, float to) {
@@ -81,7 +84,7 @@ Rig::Rig(Node root) {
         return Picture(parent, "", Around(CENTRE, offset, size), Art(picture));
     };
     m_rays = Group(root, "", Around(CENTRE, {}, Vec2(860))).rectTransform();
-    Rays(m_rays, Fill());
+    Rays(m_rays, Fill(), LIGHT);
     m_glow = part(root, {}, Vec2(760), "particles/glow");
     Image& shadow = part(root, {}, {520, 110}, "particles/shadow");
     shadow.fit = Image::Fit::Stretch;
@@ -136,7 +139,7 @@ void Rig::PoseOpening(float t) const {
     // The light gathers behind the box, and follows the ball up.
     const Vec2 light{0, Lerp(FLOOR_Y + 190, PRIZE_Y, EaseOut(Phase(t, LID_OFF, BALL_UP)))};
     const float gathered = Phase(t, 0, LID_OFF);
-    m_glow->color = WithAlpha(GOLD, 0.35f + 0.55f * gathered);
+    m_glow->color = WithAlpha(LIGHT, Lerp(0.6f, 1, gathered));
     Place(m_glow->rectTransform(), light, Vec2(0.8f + 0.3f * gathered));
     Place(m_rays, light, Vec2(0.65f * gathered + 0.35f * EaseOutBack(Phase(t, BURST, BURST + 0.1f))));
 }
@@ -189,6 +192,17 @@ void Rig::PoseConfetti(float t) const {
     }
 }
 
+/// Heard as the lid flies off, unless a tap has skipped that part.
+void AddLidSound(Animator& animator) {
+    Follow(animator, [animator = Ref(animator), wasFlying = false]() mutable {
+        const float t = animator->NormalizedTime();
+        const bool isFlying = animator->IsInState("Play") && t >= LID_OFF && t < BALL_UP;
+        AudioManager& audio = AudioManager::Instance();
+        if (isFlying && !wasFlying) audio.PlaySound(audio.DoorsSmashOpen);
+        wasFlying = isFlying;
+    });
+}
+
 }  // namespace
 
 MysteryBoxOpening BuildMysteryBoxOpening(Node parent, std::string name) {
@@ -202,6 +216,7 @@ MysteryBoxOpening BuildMysteryBoxOpening(Node parent, std::string name) {
                    {.name = "Idle", .clip = clip(IDLE_SECONDS, &Rig::PoseIdle), .loop = true},
                    {.name = "Play", .clip = clip(OPEN_SECONDS, &Rig::PoseOpening)}},
         .transitions = {{.to = "Play", .trigger = "Play"}, {.from = "Play", .to = "Play", .trigger = "Reset"}}});
+    AddLidSound(animator);
     return {animator, rig->Prize()};
 }
 

@@ -38,9 +38,9 @@ void Layout(PopupVideoDoubleCoins& popup) {
     popup.descText = Label(frame.body, "descText", AlongTop(302, 46), "", BODY.Sized(30).OneLine());
     LayOutCounters(popup, frame.body);
 
-    popup.timerSlider = Bar(frame.body, "sliderParent", AlongBottom(124, 52, 20), GOLD);
+    popup.timerSlider = Bar(frame.body, "sliderParent", AlongBottom(112, 28, 40), GOLD);
     popup.sliderParent = popup.timerSlider->gameObject();
-    popup.remainingText = Label(frame.body, "remainingText", AlongBottom(124, 52, 30), "", NUMBER.Sized(30));
+    popup.remainingText = Label(frame.body, "remainingText", AlongBottom(142, 42, 30), "", BODY.Sized(32).In(INK));
     popup.activationButton = MainButton(frame, "activationButton", "ACTIVATE", Icon("video"));
     popup.playButton = MainButton(frame, "playButton", "RUN!", Icon("play"));
     LayOutUsedUp(popup, frame.body);

@@ -45,7 +45,7 @@ void LayOutMissions(RorirBearEvent& popup, Node body) {
 
     GameObject& tabs = Row(body, "", AlongTop(292, 88), 10);
     Image& well = Panel(body, "", AlongTop(388, 214), SAND, Look::Sunken);
-    popup.missionText = Label(well, "missionText", AlongTop(16, 52, 16), "", HEADING.OneLine());
+    popup.missionText = Label(well, "missionText", AlongTop(16, 52, 16), "", BODY.Sized(36).In(INK).OneLine());
     popup.currentMissionProgressBarSlider = Bar(well, "currentMissionProgressBarSlider", AlongTop(74, 44, 24));
     popup.currentMissionProgressBarValueText =
         BarLabel(*popup.currentMissionProgressBarSlider, "currentMissionProgressBarValueText");
@@ -54,7 +54,7 @@ void LayOutMissions(RorirBearEvent& popup, Node body) {
         DescribeMission(popup.missions[i], MISSIONS[i]);
         LayOutTab(popup.missionsTabs[i], tabs, i);
         popup.rewardPanels[i] = Group(well, fmt::format("rewardPanels{}", i), AlongBottom(12, 72, 16));
-        Amount(popup.rewardPanels[i], "", Fill(), Icon(MISSIONS[i].rewardIcon), NUMBER.In(GOLD))
+        Amount(popup.rewardPanels[i], "", Fill(), Icon(MISSIONS[i].rewardIcon), BODY.Sized(34))
             .SetText(MISSIONS[i].reward);
     }
 }
