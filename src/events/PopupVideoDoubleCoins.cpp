@@ -36,14 +36,15 @@ void PopupVideoDoubleCoins::Start() {
     activationButton->onClick.Add(this, &PopupVideoDoubleCoins::ActivateButtonOnPress);
     closeButton->onClick.Add(this, &PopupVideoDoubleCoins::Dismiss);
     playButton->onClick.Add(this, &PopupVideoDoubleCoins::PlayButtonOnClick);
-    CheckDay();
 }
 
 void PopupVideoDoubleCoins::CheckDay() {
     const DateTime today = DateTime::Today();
+    m_checkedDay = today;
     const DateTime completed = lastCompletedDay.Value().Date();
     const bool isUsedUp = timesActivated >= MaxPerDay();
     if (completed < today) {
+        hasCompletedDay = false;
         activationStartTime.SetValue(DateTime::Min());
         if (isUsedUp) timesActivated.SetValue(0);  // a smaller count carries over
         return;
@@ -55,6 +56,8 @@ void PopupVideoDoubleCoins::CheckDay() {
 
 void PopupVideoDoubleCoins::Present(bool forceShow) {
     IPopup::Present(forceShow);
+    // Not at start-up: the day's maximum comes with the remote configuration, and the game may stay open past midnight.
+    if (m_checkedDay != DateTime::Today() && HasCompletedDoubleCoinsTime()) CheckDay();
     ShowCounters();
     ShowState();
 }

@@ -43,6 +43,7 @@ private:
     LocalPrefsDateTime lastCompletedDay{"tempDoubleCoinsLastActivatedDay", DateTime::Min(), false};
     LocalPrefsDateTime activationStartTime{"tempDoubleCoinsStartTime", DateTime::Min(), false};
     std::vector<Ref<Image>> counters;
+    DateTime m_checkedDay;
     bool hasCompletedDay = false;
     bool isActivated = false;
 };

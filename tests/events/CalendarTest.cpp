@@ -1,5 +1,6 @@
 #include "content/TTCharacterData.h"
 #include "core/GameData.h"
+#include "events/DailyTaskManager.h"
 #include "events/SaleManager.h"
 #include "events/TTDailyEvents.h"
 #include "support/GameTest.h"
@@ -33,6 +34,20 @@ TEST_F(CalendarTest, MondaysBonusIsForItsCostumeAndEndsAtMidnight) {
     device.now = device.now.AddHours(2);
     EXPECT_EQ(GameData::GetCurrentInGameMultiplier(), onMonday - 5);
     EXPECT_TRUE(TTDailyEvents::Instance().IsDialogPending());
+}
+
+TEST_F(CalendarTest, FridayBringsTheNextTokenCloser) {
+    device.now = {2026, 2, 20, 12};
+    Play("pref FinishedTutorial 1 \n start \n autopilot on \n tap MenuMain.playButton");
+    DailyTaskManager::SpawningLetters() = false;
+    for (int token = 0; token < 6; ++token) {
+        GameData::mysteryTokenDistance() = 0;
+        ASSERT_TRUE(RunUntil([] {
+            GameData::hasGotMysteryBoxTokenThisRun() = false;
+            return GameData::mysteryTokenDistance() > 0;
+        }));
+        EXPECT_LE(GameData::mysteryTokenDistance(), 1600);  // up to 2000 on other days
+    }
 }
 
 TEST_F(CalendarTest, TheSaleLastsTheWeekend) {

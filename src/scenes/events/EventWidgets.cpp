@@ -67,8 +67,8 @@ Image& OfferRow(const ScrollRect& list, std::string name, float height, std::str
     Image& row = ListRow(list, std::move(name), height);
     Picture(row, "", At(MID_LEFT, {14, 4}, Vec2(80)), Icon(icon));
     GameObject& texts = Group(row, "", {MID_LEFT, MID_RIGHT, CENTRE, {-34, 5}, {-276, 88}});
-    Label(texts, "", AlongTop(0, 38), std::move(title), BODY.Sized(32).In(INK).Left().OneLine());
-    Label(texts, "", AlongBottom(0, 50), std::move(detail), BODY.Sized(21).Left());
+    Label(texts, "", AlongTop(6, 40), std::move(title), BODY.Sized(32).In(INK).Left().OneLine());
+    Label(texts, "", AlongBottom(4, 36), std::move(detail), BODY.Sized(24).Left().OneLine());
     return row;
 }
 

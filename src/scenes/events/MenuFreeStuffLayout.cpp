@@ -24,9 +24,9 @@ struct LinkRow {
 
 constexpr LinkRow LINKS[] = {
     {&MenuFreeStuff::TTRTwitterButton, "TTRTwitterButton", 1, "newsPageUrl", "chat", "Tibba's News",
-     "Be the first to hear of new cities", false},
+     "Hear of new cities first", false},
     {&MenuFreeStuff::TTRYoutubeButton, "TTRYoutubeButton", 2, "videoChannelUrl", "camera", "Tibba's Channel",
-     "See the best runs and tricks", false},
+     "See the best runs", false},
     {&MenuFreeStuff::TTRFacebookButton, "TTRFacebookButton", 0, "communityPageUrl", "thumbsUp", "Fan Club",
      "Meet the other runners", true},
     {&MenuFreeStuff::QFFacebookButton, "QFFacebookButton", 3, "studioPageUrl", "heart", "The Makers",

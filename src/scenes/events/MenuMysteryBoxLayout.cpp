@@ -66,7 +66,7 @@ void Layout(MenuMysteryBox& menu) {
     AddPrizePictures(menu.rewardObjects, REWARD_ICONS, opening.prize, "rewardObjects");
     AddPrizePictures(menu.characterTokenObjects, TOKEN_ICONS, opening.prize, "characterTokenObjects");
 
-    Label(stage, "", AlongTop(36, 88, 20), "MYSTERY BOX", TITLE.Sized(68));
+    Label(stage, "", Around(CENTRE, {0, 412}, {600, 88}), "MYSTERY BOX", TITLE.Sized(68));
     menu.rewardText = Label(stage, "rewardText", Around(CENTRE, {0, -10}, {600, 96}), "", TITLE.Sized(72).In(GOLD));
     PopWhenShown(menu.rewardText);
     LayOutPrizePanel(menu, stage);

@@ -27,13 +27,12 @@ using Ways = std::array<Way, WAYS_PER_CURRENCY>;
 
 Ways WaysToCoins() {
     return {{
-        {"doubleCoinsButton", "doubleCoins", "Double Coins", "Watch a video, and every coin you pick up counts twice",
+        {"doubleCoinsButton", "doubleCoins", "Double Coins", "A video doubles your pick-ups",
          &NMenuManager::DisplayVideoDoubleCoinsPopup},
         {"wordCoinsButton", "dailyWord", "Daily Word",
-         fmt::format("Spell it on the street for up to {} coins", Grouped(DailyTaskManager::coinRewards.back())),
+         fmt::format("Spell it for up to {} coins", Grouped(DailyTaskManager::coinRewards.back())),
          &NMenuManager::DisplayDailyTaskMenu},
-        {"boxCoinsButton", "jackpot", "Jackpot", "A mystery box can hold thousands of coins",
-         &NMenuManager::DisplayMysteryPrizePopup},
+        {"boxCoinsButton", "jackpot", "Jackpot", "Win it in a mystery box", &NMenuManager::DisplayMysteryPrizePopup},
         {"freeCoinsButton", "freeStuff", "Free Stuff", "Coins for a video or a visit",
          &NMenuManager::DisplayFreeStuffMenu},
     }};
@@ -41,14 +40,13 @@ Ways WaysToCoins() {
 
 Ways WaysToGems() {
     return {{
-        {"dailyGemButton", "video", "Daily Gem", "One gem a day for the video on the main menu", nullptr},
+        {"dailyGemButton", "video", "Daily Gem", "Watch the main menu's video", nullptr},
         {"wordGemsButton", "calendar", "Word Streak",
-         fmt::format("Keep spelling for up to {} gems a day", DailyTaskManager::gemRewards.back()),
+         fmt::format("Earn up to {} gems a day", DailyTaskManager::gemRewards.back()),
          &NMenuManager::DisplayDailyTaskMenu},
-        {"boxGemsButton", "mysteryBox", "Mystery Box", "The rare boxes are full of gems",
+        {"boxGemsButton", "mysteryBox", "Mystery Box", "Some rare boxes hold gems",
          &NMenuManager::DisplayMysteryPrizePopup},
-        {"freeGemsButton", "gift", "Lucky Video", "It may pay a gem in place of coins",
-         &NMenuManager::DisplayFreeStuffMenu},
+        {"freeGemsButton", "gift", "Lucky Video", "It may pay you a gem", &NMenuManager::DisplayFreeStuffMenu},
     }};
 }
 

@@ -13,7 +13,7 @@ void Layout(PopupNotEnoughGacha& popup) {
 
     Rays(frame.body, Around(TOP, {-50, -90}, Vec2(260)));
     popup.amountText = Amount(frame.body, "amountText", At(TOP, {0, -16}, {340, 150}), Icon("token"), TITLE.Sized(88));
-    popup.mainText = Label(frame.body, "mainText", AlongTop(184, 124), "", BODY.Sized(30));
+    popup.mainText = Label(frame.body, "mainText", AlongTop(184, 124), "", BODY.Sized(30).OneLine());
 
     popup.buyButton = MainButton(frame, "buyButton", "", Icon("coin"));
     popup.priceText = CaptionOf(*popup.buyButton);
