@@ -38,6 +38,7 @@ class District:
     spans: Sequence[Mesh]  # hung across the street
     gate: Mesh
     markings: Mesh = Mesh()  # left out where roads meet
+    crossing: Mesh = Mesh()  # painted where roads meet
     emblem: Mesh = Mesh()  # painted on the road now and then
     left: Optional[Open] = None  # a side that is not open is lined with houses
     right: Optional[Open] = None

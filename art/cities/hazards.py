@@ -118,7 +118,7 @@ def _gantry():
         ).move(y=-0.01)
 
     cross = stroke([(-0.1, -0.1), (0.1, 0.1)], 0.06, WHITE).mirror()
-    boards = glowing(board(SAFE, signs.down_arrow(0.24)).move(-0.25), board(DANGER, cross).move(0.25)).move(
+    boards = glowing(board(SAFE, signs.up_arrow(0.25).rotate(y=-90)).move(-0.25), board(DANGER, cross).move(0.25)).move(
         y=-0.025, z=0.96
     )
     legs = join(post(0.02, 0.2, (DANGER, WHITE)[i % 2]).move(0.5, z=0.2 * i) for i in range(6)).mirror()

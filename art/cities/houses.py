@@ -3,7 +3,7 @@
 The camera sees fronts almost edge on, so whatever should be noticed juts out, and the side walls have windows too.
 """
 
-from kit import GLOW, Mesh, join, mix, shade
+from kit import Mesh, join, mix, shade
 from kit.shapes import circle, cone, polygon, slab
 from props.parts import decal, row
 
@@ -48,8 +48,8 @@ def house(wall, trim, floors, window, front, roof, storey=Mesh(), extra=Mesh(), 
         floor.move(z=z + 0.06) + storey.move(z=z) for z in (GROUND_FLOOR + STOREY * i for i in range(floors))
     )
     # Neighbours hide all but the top floor of the other walls.
-    flanks = window.rotate(z=90).move(WIDTH / 2, 0.22).mirror()
-    rear = row(simplified(window), 2, 0.44).rotate(z=180).move(y=DEPTH)
+    flanks = (window + fine(simplified(window)).move(0.44)).rotate(z=90).move(WIDTH / 2, 0.22).mirror()
+    rear = simplified(window).rotate(z=180).move(y=DEPTH)
     return walls + course + floors_above + (flanks + rear).move(z=height - 0.24) + front + roof.move(z=height) + extra
 
 
@@ -67,7 +67,7 @@ def pane(outline, glass):
 
 def window(frame, glass=DAYLIGHT, shape=rect, width=0.15, height=0.19, shutters=None, hood=False, flowers=None):
     surround = decal(shape(width + 0.044, height + 0.036), frame).move(z=-0.016)
-    bars = panel(0.014, height, frame) + panel(width, 0.011, frame).move(z=height * 0.55)
+    bars = panel(0.014, height, frame) + (panel(width, 0.011, frame).move(z=height * 0.55) if shape is rect else Mesh())
     parts = [
         layered(fine(surround), pane(shape(width, height), glass), fine(bars)),
         fine(_shelf(width + 0.06, 0.03, 0.018, frame).move(z=-0.006)),
@@ -135,7 +135,7 @@ def arcade(colour, inside, shape=arch, count=3):
     )
 
 
-def awning(colours, width=0.86, reach=0.2, stripes=7):
+def awning(colours, width=0.86, reach=0.2, stripes=5):
     """Striped and scalloped, over a shop."""
     top, hem, half = 0.46, 0.34, width / stripes / 2
     cloth = polygon([(-half, -reach, hem), (half, -reach, hem), (half, 0, top), (-half, 0, top)])
@@ -157,7 +157,9 @@ def hanging_sign(face, colour, outline=None, z=0.58, x=0.46):
     """Sticks out over the pavement, so that its `face` can be read from up and down the street."""
     outline = outline or circle(0.085, 8)
     reach = max(across for across, _ in outline) + 0.035
-    board = slab(outline, 0.014, colour).using(GLOW) + fine(glowing(face).move(y=-0.007 - GAP).around(2))
+    board = glowing(decal(outline, colour)).move(y=-0.007).around(2) + fine(
+        glowing(face).move(y=-0.007 - GAP).around(2)
+    )
     bracket = ledge(0.012, 2 * reach, 0.012, IRON).move(z=max(up for _, up in outline) + 0.008)
     return (board.rotate(z=90).move(y=-reach) + fine(bracket)).move(x, z=z)
 
@@ -254,7 +256,9 @@ def parapet(wall, trim, right_half):
     """A flat roof behind a shaped front wall; `right_half` outlines it from the bottom up."""
     outline = symmetric(right_half)
     coping = slab([(x * 1.03, z + 0.025) for x, z in outline], 0.04, trim)
-    return cornice(trim, 0.03, 0.025) + (slab(outline, 0.06, wall) + fine(coping)).move(y=0.025)
+    return cornice(trim, 0.03, 0.025) + (
+        fine(slab(outline, 0.06, wall), coping) + coarse(block(0.5, 0.06, right_half[-1][1] * 0.7, wall))
+    ).move(y=0.025)
 
 
 def chimney(colour, pots="#d9784a", height=0.4):
@@ -273,10 +277,11 @@ def bulb(radius, height, colour):
 def cupola(drum, cap, radius=0.14, height=0.16, finial="#ffcf3f"):
     """A drum under an onion dome, whose colour or whole mesh is `cap`."""
     dome = cap if isinstance(cap, Mesh) else turned(onion(radius, radius * 2.3), cap).shaded(0.85, 1.15)
+    distant = turned(onion(radius, radius * 2.3)[::2] + [(0, radius * 2.3)], dome.vertices[0].colour, 4)
     top = dome.bounds()[1].z + height
     return (
-        post(radius * 0.7, height, drum, 8)
-        + dome.move(z=height)
+        post(radius * 0.7, height, drum, 5)
+        + (fine(dome) + coarse(distant)).move(z=height)
         + fine(bead((radius * 0.12, radius * 0.12, radius * 0.4), finial).move(z=top))
     )
 

@@ -1,5 +1,6 @@
 """Road and pavement surfaces, a `STRETCH` long and centred, and the ground of open sides."""
 
+from math import sin, tau
 from random import Random
 
 from kit import join, mix, shade
@@ -7,7 +8,7 @@ from kit.shapes import circle, polygon
 from props.parts import row
 
 from .detail import coarse, fine
-from .forms import KERB, block, ledge, patch, post, spread
+from .forms import KERB, block, ledge, patch, post, ribbon, spread
 
 CELL = 6
 STRETCH = 1.2
@@ -33,7 +34,7 @@ def lanes(stops):
     return join(strips).mirror()
 
 
-def stones(colours, joint, columns=7, rows=7, rounding=0.25, stagger=0.5, gap=0.005):
+def stones(colours, joint, columns=7, rows=6, rounding=0.25, stagger=0.5, gap=0.005):
     """Courses of setts, slabs or planks. Low contrast keeps them from strobing at speed."""
     random, width, length = Random(columns), 2 * HALF_ROAD / columns, STRETCH / rows
     laid = []
@@ -64,11 +65,9 @@ def flecks(colours, count, size, seed=1, sides=5, reach=0.37):
 
 def drifts(colour):
     """Snow banked against both kerbs."""
-    heaps = (
-        polygon(circle(0.055 + 0.015 * (i % 3), 8), colour).scale(y=2.6).move(HALF_ROAD - 0.01, y, PAINT)
-        for i, y in enumerate(spread(4, STRETCH))
-    )
-    return fine(heaps).around(2)
+    steps = 16
+    edge = [(0.355 + 0.016 * sin(2 * tau * i / steps), STRETCH * (i / steps - 0.5)) for i in range(steps + 1)]
+    return fine(ribbon([[(x, y, PAINT), (HALF_ROAD, y, PAINT)] for x, y in edge], colour)).around(2)
 
 
 def line(x, width, colour, length=STRETCH):

@@ -13,16 +13,21 @@ from .forms import block, glowing, gored, halo, normal, prelit, turned
 
 LANDMARK_DISTANCE = 16
 SKY_DISTANCE = 18.6
-_HAZE_HEIGHT = 1.5
+_FIT = 0.87  # keeps the tallest landmarks below the score
+_HAZE_HEIGHT = 1.2
 _LEAST_HAZE = 0.14
 
 
 def backdrop(city):
     """Shaded and hazed here, since the game draws it without fog, and alike from all four directions."""
     horizon = city.atmosphere.horizon
-    views = [_baked(detailed(landmark).move(y=LANDMARK_DISTANCE), horizon) for landmark in city.landmarks]
+    views = [
+        _baked(detailed(landmark).scale(x=_FIT, z=_FIT).move(y=LANDMARK_DISTANCE), horizon)
+        for landmark in city.landmarks
+    ]
     land = turned([(19, -0.3), (3, -0.4)], city.land, 12).gradient(city.land, horizon).using(GLOW)
-    return [views[0] + city.heavens, views[1] + city.heavens.scale(x=-1)], land
+    heavens = city.heavens.scale(x=_FIT, z=_FIT)
+    return [views[0] + heavens, views[1] + heavens.scale(x=-1)], land
 
 
 def in_sky(mesh, bearing, elevation):
@@ -32,7 +37,7 @@ def in_sky(mesh, bearing, elevation):
 
 def clouds(light="#ffffff", dark="#d5e6fa"):
     puffs = ((-0.75, 0.3), (-0.3, 0.52), (0.28, 0.42), (0.72, 0.26))
-    outlines = ([(x + a, max(0, size * 0.45 + b)) for a, b in circle(size, 12)] for x, size in puffs)
+    outlines = ([(x + a, max(0, size * 0.45 + b)) for a, b in circle(size, 10)] for x, size in puffs)
     cloud = glowing(decal(outline, light) for outline in outlines).gradient(dark, light)
     places = ((-9.5, 12, 1.15), (10, 14, 0.95), (8.5, 8, 0.7), (-15, 6.5, 0.9), (24, 10, 1.4), (-33, 14, 1.5))
     return join(
@@ -72,7 +77,7 @@ def mountain(radius, height, rock, cap=None, crater=0.0):
 
 
 def balloon(colours):
-    envelope = gored([(0.1, 0.2), (0.36, 0.52), (0.45, 0.8), (0.33, 1.08), (0, 1.2)], colours, 10)
+    envelope = gored([(0.1, 0.2), (0.36, 0.52), (0.45, 0.8), (0.33, 1.08), (0, 1.2)], colours, 8)
     return envelope + block(0.15, 0.15, 0.12, "#8a5530")
 
 
@@ -94,7 +99,7 @@ def _baked(mesh, horizon):
     seen = (
         face
         for face in mesh.faces
-        if face.material == GLASS or normal(mesh, face).dot(mesh.vertices[face.corners[0]].position) < 0.3
+        if face.material == GLASS or normal(mesh, face).dot(mesh.vertices[face.corners[0]].position) < 0
     )
     lit = prelit(Mesh(mesh.vertices, seen))
     return Mesh((v._replace(colour=_hazed(v.colour, v.position.z, horizon)) for v in lit.vertices), lit.faces)

@@ -18,7 +18,7 @@ def height_at(x):
 def cord(colour="#4a4058", width=0.007):
     """Slung between two masts, so that it needs no house to hang from."""
     points = [(x, height_at(x)) for x in (REACH * (i / 4 - 1) for i in range(9))]
-    return stroke(points, width, colour).two_sided() + post(0.009, HEIGHT + 0.02, "#5a5068", 3).move(REACH).mirror()
+    return stroke(points, width, colour) + post(0.009, HEIGHT + 0.02, "#5a5068", 3).move(REACH).mirror()
 
 
 def strung(things, count, **cord_style):

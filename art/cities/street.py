@@ -6,8 +6,8 @@ from random import Random
 import kit
 from kit import GLASS
 
-from . import hazards, paving, workshop
-from .forms import KERB, block, prelit, spread
+from . import hazards, workshop
+from .forms import KERB, prelit, spread
 from .paving import CELL, HALF_ROAD, PAVEMENT, STRETCH
 from .template import Template
 
@@ -31,9 +31,6 @@ class StreetBuilder:
         self._furniture = self._dealt(district.furniture)
         self._spans, self._setbacks = cycle(district.spans), cycle(_SETBACKS)
         self._marked_road = district.road + district.markings
-        self._zebra = paving.zebra()
-        top = max(district.pavement.vertices, key=lambda vertex: (vertex.position.z > KERB / 2, vertex.position.x))
-        self._corner_pad = block(PAVEMENT, PAVEMENT, KERB + 0.004, top.colour).move(z=-0.004)
 
     def add_pieces(self, add_feature):
         """`add_feature` finishes the third straight."""
@@ -60,7 +57,7 @@ class StreetBuilder:
         tile.place(prelit(workshop.building(style)), y=WORKSHOP_Y, turn=180)
         tile.place(self._district.spans[0], y=WORKSHOP_Y + 0.08, z=-0.24, turn=180)
         door = prelit(workshop.door())
-        for name, side in (("LeftDoor", 1), ("RightDoor", -1)):
+        for name, side in (("LeftDoor", -1), ("RightDoor", 1)):
             kit.add_object(
                 name, door.scale(x=-side, y=-1), tile.root, (side * workshop.DOOR_WIDTH, WORKSHOP_Y, 0), keep=1
             )
@@ -105,14 +102,13 @@ class StreetBuilder:
         self._stretches(piece, self._district.road, 0, -HALF_ROAD, HALF_ROAD)
         corner_houses = {heading: next(self._houses) for heading in (NORTH, WEST, SOUTH, EAST)}
         for heading in corner_houses:
-            piece.place(self._corner_pad, *[HALF_ROAD + PAVEMENT / 2] * 2, heading=heading)
             if heading in arms:
                 is_run_along = len(arms) < 4 or heading in (NORTH, SOUTH)
                 self._arm(
                     piece, heading, {1: corner_houses[heading], -1: corner_houses[(heading + 90) % 360]}, is_run_along
                 )
             else:
-                self._pavement(piece, 1, -HALF_ROAD, HALF_ROAD, heading + 90)
+                self._pavement(piece, 1, -_KERB_END, _KERB_END, heading + 90, sink=2)
                 self._terrace(piece, 1, -FRONT - 0.1, FRONT + 0.1, heading + 90)
         return piece
 
@@ -120,10 +116,10 @@ class StreetBuilder:
         """The two arms at a corner each put the same house on it, which gives that house two fronts."""
         end = _HALF_CELL if is_run_along else (FRONT + _HALF_CELL) / 2
         self._road(piece, HALF_ROAD, end, heading)
-        piece.place(self._zebra, y=0.75, heading=heading)
+        piece.place(self._district.crossing, y=0.75, heading=heading)
         start, lot = FRONT + 0.02, (_HALF_CELL - FRONT - 0.02) / 2
         for side in (-1, 1):
-            self._pavement(piece, side, _KERB_END, end, heading)
+            self._pavement(piece, side, HALF_ROAD + 0.001, end, heading)
             piece.place(
                 corner_houses[side], side * FRONT, start + lot / 2, turn=-90 * side, scale=(lot, 1, 1), heading=heading
             )
@@ -137,13 +133,16 @@ class StreetBuilder:
     def _road(self, piece, start, end, heading=0):
         self._stretches(piece, self._marked_road, 0, start, end, heading=heading)
 
-    def _pavement(self, piece, side, start, end, heading=0):
-        self._stretches(piece, self._district.pavement, side * HALF_ROAD, start, end, 0 if side > 0 else 180, heading)
+    def _pavement(self, piece, side, start, end, heading=0, sink=0):
+        """Pavements overlap at corners, so those that run across lie a hair lower, and `sink` more hairs still."""
+        z = -0.0006 * (sink + (heading % 180 != 0))
+        turn = 0 if side > 0 else 180
+        self._stretches(piece, self._district.pavement, side * HALF_ROAD, start, end, z=z, turn=turn, heading=heading)
 
     @staticmethod
-    def _stretches(piece, part, x, start, end, turn=0, heading=0):
+    def _stretches(piece, part, x, start, end, **placement):
         for y, length in _shares(start, end, STRETCH):
-            piece.place(part, x, y, turn=turn, scale=(1, length / STRETCH, 1), heading=heading)
+            piece.place(part, x, y, scale=(1, length / STRETCH, 1), **placement)
 
     def _terrace(self, piece, side, start, end, heading=0):
         for y, width in _shares(start, end, 1):

@@ -88,7 +88,7 @@ def verandah_house(wall, roof, floors, extra=Mesh()):
 def opera_house():
     def shell(x, size, side):
         arc = [(-1.15 * cos(pi / 2 * i / 5) + 0.35, 1.25 * sin(pi / 2 * i / 5) ** 0.9) for i in range(6)]
-        sail = decal([(0.05, 0), *reversed(arc)], WHITE).gradient("#d4dcec", "#ffffff", "x")
+        sail = decal([(0.05, 0), *reversed(arc)], WHITE).gradient("#ffffff", "#f4dcc0", "x")
         mouth = decal([(0.05, 0), (0.4, 0), (0.22, 0.45), (0.35, 1.25)], "#6c6488")
         return glowing(sail, mouth).scale(size, x=side).move(x, -size * 0.1 + x * side * 0.3)
 
@@ -99,7 +99,11 @@ def opera_house():
         + shell(1.35, 1.05, 1)
         + shell(1.9, 0.7, 1)
     )
-    return shells.move(y=-0.6, z=1.15) + block(4.4, 1, 1.15, "#e0a878")
+    return (
+        shells.move(y=-0.6, z=1.15)
+        + block(4.4, 1, 0.2, "#e8b488").move(z=0.95)
+        + glowing(panel(14, 1, "#1c8ce0")).move(y=-0.4)
+    )
 
 
 def harbour_bridge():
@@ -155,6 +159,7 @@ def describe():
         pavement=paving.pavement("#f0dcb4", ("#fbf0d8",)),
         markings=paving.dashes(WHITE) + paving.line(0.35, 0.014, WHITE).mirror(),
         lamp=jacaranda,
+        crossing=paving.zebra(),
         houses=[
             verandah_house("#f8d890", RUST, 1),
             verandah_house("#8cd4e4", "#4c78b0", 0, houses.name_sign("SURF", WHITE, "#22a0e0", z=0.62)),

@@ -97,7 +97,7 @@ def statue_on_its_mountain():
     )
     return (
         peak(1.7, 2.5)
-        + glowing(figure.shaded(0.86)).scale(1.3).move(y=-0.2, z=2.5)
+        + glowing(figure.gradient("#c8d4e0", WHITE, "x")).scale(1.3).move(y=-0.2, z=2.5)
         + peak(1.6, 1.9).move(-2, 0.5)
         + peak(1.3, 2.2).move(2.3, 0.5)
     )
@@ -134,6 +134,7 @@ def describe():
         pavement=paving.pavement("#f4e4c4", (GREEN, YELLOW)),
         lamp=lamp,
         furniture=(palm, drum + football().move(y=-0.16), fruit, plants.potted(plants.bush(GREEN, PINK), BLUE)),
+        crossing=paving.zebra(),
         houses=[
             stacked_house((YELLOW, GREEN, PINK), bar(GREEN, houses.name_sign("SAMBA", YELLOW, PINK))),
             stacked_house(("#22ccd4", ORANGE, YELLOW), home),

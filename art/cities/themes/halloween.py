@@ -176,7 +176,7 @@ def describe():
         ),
     )
     graveyard = District(
-        road=paving.stones(("#5c6c80", "#66748a", "#566078"), "#34504c", 4, 4, 0.32, gap=0.018),
+        road=paving.stones(("#6c7c98", "#7884a0", "#687090"), "#34504c", 4, 4, 0.32, gap=0.018),
         markings=leaves,
         pavement=paving.pavement("#48786c", ("#7c7c9c",)),
         houses=[crypt("#74709c"), crypt("#647c90"), town.houses[1]],

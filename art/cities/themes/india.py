@@ -145,14 +145,15 @@ def describe():
     gate += join(decal(ogee(0.13, 0.26), MARBLE).move(0.6, -0.1 - 3 * GAP, z) for z in (0.25, 0.65, 1.05)).mirror()
     rangoli = rosette((MAGENTA, MARIGOLD, PEACOCK, MARBLE))
     bazaar = District(
-        road=paving.stones(("#a8848c", "#b08e92", "#a07c88"), "#84606c", 6, 6, 0.12),
+        road=paving.stones(("#a8848c", "#b08e92", "#a07c88"), "#84606c", 6, 6, 0),
         markings=paving.flecks((SAFFRON, MARIGOLD, MAGENTA), 20, 0.01),
         pavement=paving.pavement("#f4cca4", (MARBLE, SANDSTONE)),
         lamp=furniture.street_lamp("#7c3c50") + furniture.banner(MAGENTA, disc(0.028, MARIGOLD, 8)),
+        crossing=paving.zebra(),
         houses=[
-            haveli(ROSE, 2, arches),
+            haveli(ROSE, 1, arches),
             haveli(INDIGO, 1, shop((SAFFRON, MARBLE)), houses.name_sign("CHAI", MARBLE, GREEN)),
-            haveli("#f8b84c", 1, arches),
+            haveli("#f8b84c", 0, arches),
             haveli("#f0709c", 1, shop((PEACOCK, MARIGOLD))),
             haveli(ROSE, 1, shop((MAGENTA, MARIGOLD))),
         ],

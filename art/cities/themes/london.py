@@ -172,6 +172,7 @@ def describe():
         road=paving.plain("#666c86") + paving.flecks(("#5e647e", "#70768f"), 18, 0.03, reach=0.29),
         markings=yellow_lines + paving.dashes(WHITE),
         pavement=pavement,
+        crossing=paving.zebra(),
         houses=terraces(),
         lamp=lamp,
         furniture=(kiosk, plane, pillar_box, sentry),
@@ -185,9 +186,11 @@ def describe():
         ((bus().scale(1.15), 2, 1.08, 1.08), (plane.scale(1.9), 5, 1.7, 2.6)),
     )
     embankment = District(
-        road=paving.stones(("#a8706c", "#b07a74", "#a06868"), "#845858", 8, 7, 0),
+        road=paving.stones(("#9c9cb0", "#a8a4b4", "#b49c9c", "#9494ac"), "#74748c", 5, 5, 0.06),
         pavement=pavement,
         houses=street.houses[1:4],
+        markings=paving.flecks(("#8cc04c", "#d8b848"), 10, 0.012, sides=4)
+        + paving.line(0.375, 0.05, "#b8605c").mirror(),
         lamp=furniture.globe_lamp(BLACK),
         furniture=(sentry, furniture.bench("#2c7a50"), kiosk, plants.potted(plants.bush("#3f9a47", RED, 0.07), WHITE)),
         spans=(flags,),

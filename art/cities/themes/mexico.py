@@ -161,7 +161,7 @@ def describe():
     ]
     market = District(
         road=paving.lanes([(0, "#c49068"), (0.1, "#c08a64"), (0.17, "#a87458"), (0.24, "#c08a64"), (0.4, "#cc9860")]),
-        markings=paving.flecks(("#9c6c50", "#e0b488"), 26, 0.013)
+        markings=paving.flecks(("#9c6c50", "#e0b488", PINK, "#e0b488", TEAL), 34, 0.011)
         + paving.flecks(("#b47e5c", "#cc9a70"), 9, 0.055, 3, 7, 0.3).move(z=-0.0012),
         pavement=paving.pavement(SAND, ("#c9743f", "#d98850")),
         houses=[*booths, town.houses[2]],

@@ -6,8 +6,8 @@ from props.parts import decal
 
 from .. import furniture, houses, paving, plants, skyline, spans
 from ..city import Atmosphere, City, District, Open, Workshop
-from ..detail import detailed, fine, simplified
-from ..forms import GAP, ball, block, glowing, halo, laid, ledge, panel, post, rect, rod, tapered, text, turned
+from ..detail import coarse, detailed, fine, simplified
+from ..forms import GAP, ball, bead, block, glowing, halo, laid, ledge, panel, post, rect, rod, tapered, text, turned
 
 PINK, AQUA, LEMON, LILAC, PEACH, WHITE = "#ff9cc4", "#7fe4dc", "#fff0a0", "#c4a8f8", "#ffbf9c", "#fff8f4"
 HOT, CYAN, NIGHT, SAND = "#ff3d9a", "#2af0f0", "#3c2478", "#ffdcb0"
@@ -25,24 +25,25 @@ def flamingo():
     )
     beak = rod((0.09, 0, 0.36), (0.105, 0, 0.325), 0.008, NIGHT)
     legs = post(0.005, 0.17, HOT, 3) + fine(tube([(0, 0, 0.17), (-0.045, 0, 0.11), (0, 0, 0.09)], 0.004, HOT, 3, False))
-    return legs + ball((0.07, 0.04, 0.042), "#ff70b0", 6, 3).move(z=0.19) + fine(neck, beak)
+    body = fine(ball((0.07, 0.04, 0.042), "#ff70b0", 6, 3)) + coarse(bead((0.08, 0.04, 0.05), HOT))
+    return legs + body.move(z=0.19) + fine(neck, beak)
 
 
 def hotel(wall, accent, neon, floors, name):
     window = houses.window(WHITE, SUNSET_GLASS, width=0.26, height=0.15)
-    eyebrow = block(1.08, 1.08, 0.022, WHITE, "").move(y=0.45, z=0.25) + glowing(
+    eyebrow = block(1.08, 1.08, 0.022, WHITE, "+z +y").move(y=0.45, z=0.25) + glowing(
         block(1.09, 1.09, 0.011, neon, "-z +z")
     ).move(y=0.45, z=0.24)
     height = houses.GROUND_FLOOR + floors * houses.STOREY
     fin = ledge(0.09, 0.11, height - 0.1, accent).move(z=height / 2 + 0.42)
     sign = houses.blade_sign(name, neon, NIGHT, 0.52, 0).move(y=-0.08) if name else Mesh()
-    canopy = turned([(0, 0), (0.24, 0), (0.24, 0.04), (0, 0.04)], accent, 8).scale(x=1.7).move(z=0.38)
+    canopy = turned([(0, 0), (0.24, 0), (0.24, 0.04), (0, 0.04)], accent, 6).scale(x=1.7).move(z=0.38)
     return houses.house(
         wall,
         WHITE,
         floors,
         window,
-        houses.shop(accent, houses.LAMPLIGHT) + canopy,
+        houses.shop(accent, houses.LAMPLIGHT) + fine(canopy),
         houses.parapet(wall, accent, STEPS),
         eyebrow,
         fin + sign,
@@ -90,12 +91,13 @@ def describe():
         pavement=paving.pavement("#ffb8c4", (WHITE, AQUA)),
         markings=paving.dashes(LEMON) + glowing(paving.line(0.35, 0.012, CYAN)).mirror(),
         lamp=palm,
+        crossing=paving.zebra(),
         houses=[
             hotel(PINK, AQUA, CYAN, 2, "HOTEL"),
             hotel(WHITE, PINK, HOT, 1, ""),
             hotel(AQUA, LEMON, HOT, 2, "SURF"),
             hotel(LEMON, LILAC, CYAN, 1, ""),
-            hotel(LILAC, PEACH, LEMON, 1, "SODA"),
+            hotel(LILAC, PEACH, LEMON, 1, ""),
         ],
         furniture=(bird, lamp, furniture.cafe_table((AQUA, WHITE)), lamp, bird.scale(x=-1)),
         spans=(lights, Mesh(), Mesh()),
@@ -115,7 +117,7 @@ def describe():
         ),
     )
     boardwalk = District(
-        road=paving.stones(("#b4847c", "#bc8e84", "#aa7a78"), "#7c5468", 2, 12, 0),
+        road=paving.stones(("#c8988c", "#d0a498", "#8cb8bc", "#c8988c", "#d490a8", "#c09088"), "#8c6478", 2, 12, 0),
         pavement=paving.pavement(SAND, (WHITE,)),
         houses=drive.houses[1::2],
         lamp=palm,

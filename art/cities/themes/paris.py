@@ -83,10 +83,10 @@ def apartments():
             houses.doorway(NAVY, TRIM, window),
             roof + turret,
             houses.oriel(STONE, TRIM),
-            houses.blade_sign("HOTEL", WHITE, NAVY),
+            houses.blade_sign("VIN", WHITE, NAVY),
             bays=2,
         ),
-        houses.house("#fcebd0", TRIM, 1, window, cafe(GREEN), roof, balcony),
+        houses.house("#fcebd0", TRIM, 1, window, cafe(GREEN), roof, balcony, bays=2),
         houses.house(STONE, TRIM, 1, flowered, cafe("#f06c9c"), roof + stacks, bays=2),
     ]
 
@@ -130,6 +130,7 @@ def describe():
     boulevard = District(
         road=paving.stones(("#9a92b0", "#a69cb8", "#8f8aaa"), "#6f6a8c"),
         pavement=pavement,
+        crossing=paving.zebra(),
         houses=apartments(),
         lamp=lamp,
         furniture=(table, plants.tree("#74c04e"), poster_column(), blossom),

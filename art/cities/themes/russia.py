@@ -30,7 +30,7 @@ BRICK, WHITE, SNOW, GOLD, GREEN, BLUE, RED = "#cf4436", "#fffaf0", "#f4f9ff", "#
 SWIRLS = ((GREEN, GOLD), (BLUE, WHITE), (RED, WHITE), (RED, GREEN))
 
 
-def swirled_dome(radius, colours, sides=8):
+def swirled_dome(radius, colours, sides=6):
     return gored(onion(radius, radius * 2.3), colours, sides, twist=20)
 
 
@@ -106,12 +106,12 @@ def cabin(logs, shutters):
 
 def cathedral():
     def chapel(x, y, radius, height, colours):
-        gables = row(decal(arch(radius * 0.5, radius * 0.7), WHITE), 3, radius * 0.52).move(
+        gables = row(decal(arch(radius * 0.5, radius * 0.7, 2), WHITE), 3, radius * 0.52).move(
             y=-radius * 0.85, z=height - radius * 1.1
         )
         collar = post(radius * 0.86, 0.07, WHITE, 8).move(z=height - 0.07)
         return (
-            post(radius * 0.8, height, BRICK, 8) + gables + collar + swirled_dome(radius, colours, 12).move(z=height)
+            post(radius * 0.8, height, BRICK, 8) + gables + collar + swirled_dome(radius, colours, 10).move(z=height)
         ).move(x, y)
 
     tent = (
@@ -146,9 +146,10 @@ def describe():
     birch = plants.tree("#d4ecff", WHITE, 0.62, 0.17) + marks
     flags = spans.pennants((WHITE, BLUE, RED))
     avenue = District(
-        road=paving.stones(("#a8787c", "#b48486", "#9c7480"), "#7c5c6c", rounding=0.14),
+        road=paving.stones(("#a8787c", "#b48486", "#9c7480"), "#7c5c6c", rounding=0),
         pavement=paving.pavement(SNOW, ("#d8dceb",)),
         markings=paving.drifts(SNOW),
+        crossing=paving.zebra(),
         houses=palaces(),
         lamp=lamp,
         furniture=(dolls[0], fir, dolls[1], birch),

@@ -135,6 +135,7 @@ def describe():
         pavement=paving.pavement("#a8a4cc", ("#d8d4ec",)),
         markings=paving.dashes(WHITE) + paving.line(0.34, 0.016, WHITE).mirror(),
         lamp=lamp,
+        crossing=paving.zebra(),
         houses=[
             neon_block("#7c78c0", 3, "ラーメン", WHITE, RED, warm),
             neon_block("#d8d0e8", 2, "カラオケ", INK, CYAN, cool),

@@ -79,11 +79,10 @@ def striped_arch():
 
 def minaret(radius, height):
     galleries = join(
-        turned([(radius, -radius), (radius * 1.7, 0), (radius * 1.7, radius * 0.7)], STONE, 6).move(z=height * z)
-        for z in (0.5, 0.68)
+        turned([(radius, -radius), (radius * 1.8, radius * 0.5)], STONE, 5).move(z=height * z) for z in (0.5, 0.68)
     )
     return (
-        post(radius, height * 0.8, CREAM, 6)
+        post(radius, height * 0.8, CREAM, 5)
         + galleries
         + cone(radius * 1.2, height * 0.2, LEAD, 6, False).move(z=height * 0.8)
     )
@@ -91,7 +90,7 @@ def minaret(radius, height):
 
 def great_mosque():
     def domed(radius, height):
-        windows = row(decal(arch(radius * 0.13, radius * 0.25), COBALT), 5, radius * 0.3).move(
+        windows = row(panel(radius * 0.13, radius * 0.23, COBALT), 5, radius * 0.3).move(
             y=-radius - 0.01, z=height - radius * 0.32
         )
         finial = cone(0.04, radius * 0.45, GOLD, 4).move(z=height + radius * 0.8)
@@ -172,6 +171,7 @@ def describe():
         road=paving.stones(("#b09c94", "#bca89c", "#a4948f"), "#857474", rounding=0.16),
         markings=rails,
         pavement=paving.pavement("#ecd8b8", (TURQUOISE, CREAM)),
+        crossing=paving.zebra(),
         houses=timber_houses(),
         lamp=lamp,
         furniture=(plants.cypress("#2c8458"), cart, tulips, urn),
@@ -188,7 +188,7 @@ def describe():
         )
         return houses.stall(STONE, colours, SPICES, houses.LAMPLIGHT, roof) + rug
 
-    rugs = laid(carpet(0.6, 1.12, "#a8303c", "#6c2c54", "#c88c78"), -0.0016)
+    rugs = laid(carpet(0.6, 1.17, "#a8303c", "#6c2c54", "#c88c78"), -0.0016)
     sacks = fine(
         (turned([(0.05, 0), (0.056, 0.08)], "#d8b480", 6) + cone(0.052, 0.07, SPICES[i], 6, False).move(z=0.075)).move(
             y=0.12 * i - 0.12
@@ -196,7 +196,7 @@ def describe():
         for i in range(3)
     )
     bazaar = District(
-        road=paving.plain("#dcb888"),
+        road=paving.plain("#a8786c"),
         markings=rugs,
         pavement=paving.pavement("#e4c498", (COBALT, CREAM)),
         lamp=urn,
@@ -230,7 +230,7 @@ def describe():
             urn.scale(1.4),
             ogee,
         ),
-        (great_mosque() + fleet, stone_tower + great_mosque().scale(0.6).move(1.7, 0.4) + fleet.scale(x=-0.7)),
+        (great_mosque() + fleet, stone_tower + fleet.scale(x=-0.7)),
         skyline.clouds(dark="#ffe0cc"),
         "#e4c498",
     )

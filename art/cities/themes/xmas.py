@@ -9,7 +9,7 @@ from props.parts import decal, disc, row
 from .. import furniture, houses, paving, plants, skyline, spans
 from ..city import Atmosphere, City, District, Open, Workshop
 from ..detail import coarse, fine
-from ..forms import GAP, ball, bead, block, glowing, halo, laid, layered, post, ribbon, rod, stroke, turned
+from ..forms import GAP, HEART, ball, bead, block, glowing, halo, laid, layered, post, ribbon, rod, stroke, turned
 from ..houses import LAMPLIGHT
 
 SNOW, RED, GREEN, GOLD, TIMBER, CREAM = "#f4f8ff", "#e5303f", "#1c8a55", "#ffd23f", "#5c3626", "#fff0d2"
@@ -62,7 +62,7 @@ def wreath(radius):
 
 
 def garland():
-    baubles = [fine(glowing(bead(0.024, colour))).move(z=-0.03) for colour in (RED, GOLD)]
+    baubles = [fine(glowing(disc(0.024, colour, 6))).move(y=-GAP).move(z=-0.03) for colour in (RED, GOLD)]
     return spans.strung(baubles, 10, colour="#1f9a5c", width=0.05) + bright_star(0.1).move(y=-0.03, z=1.09)
 
 
@@ -90,7 +90,7 @@ def town_houses():
         return houses.shop(colour, LAMPLIGHT) + houses.awning((colour, SNOW))
 
     return [
-        town_house(CREAM, 2, shop(RED), houses.name_sign("TOYS", CREAM, GREEN)),
+        town_house(CREAM, 2, shop(RED), houses.hanging_sign(decal(HEART, CREAM).scale(0.05), GREEN)),
         town_house("#e0565a", 1, home, porch),
         town_house("#58b0a0", 1, home, houses.chimney("#b0503c", SNOW, 0.5).move(-0.1, z=0.74)),
         town_house("#f7c368", 1, shop(GREEN), houses.hanging_sign(snowflake(0.07, SNOW), "#2f6fd0")),
