@@ -1,4 +1,5 @@
 #include "menus/RunScreensTest.h"
+#include "services/ConsentFormPopup.h"
 
 namespace tibba {
 namespace {
@@ -48,6 +49,17 @@ TEST_F(MenuDeathTest, AVideoDoublesTheCoinsOnce) {
         expect text:MenuDeath.doubleUpExtraCoinsText == Completed
         expect buttons lacks doubleItUpAdButton
     )");
+}
+
+TEST_F(MenuDeathTest, AsksForARatingOnTheSecondShowingAndNeverAgain) {
+    FinishRunWithCoins(0);
+    ConsentFormPopup::downloadedEEALocation() = true;
+    for (const char* question : {"none", "RATE US!", "none"}) {
+        RunFor(3);
+        EXPECT_EQ(Probe("dialog"), question);
+        if (Probe("dialog") != "none") Play("tap QFMsgBox.ButtonNo");
+        Play("tap MenuDeath.boostsButton \n until menu == MenuBoosts \n back \n until menu == MenuDeath");
+    }
 }
 
 TEST_F(MenuDeathTest, OfflineThereIsNoVideoAndNextLeadsToTheCostumes) {

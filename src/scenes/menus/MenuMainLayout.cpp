@@ -20,7 +20,7 @@ void AddLogoAndRecord(MenuMain& menu, GameObject& content) {
     Image& logo = Picture(content, "Logo", Around(SKY, {}, LOGO_SIZE), Art("logo"));
     Pulse(logo, 0.025f, 3);
 
-    Image& record = Panel(content, "Record", Around(SKY, {0, -LOGO_SIZE.y / 2 - 26}, {350, 56}), SHADE, Look::Pill);
+    Image& record = Panel(content, "Record", Around(SKY, {0, -LOGO_SIZE.y / 2 - 26}, {350, 56}), INK, Look::Pill);
     menu.highScoreText =
         Amount(record, "highScoreText", Fill({14, 4, 104, 4}), Icon("score"), NUMBER.Sized(32).In(GOLD));
     menu.multiplierText = MultiplierLabel(record, "multiplierText", At(MID_RIGHT, {-14, 0}, {88, 44}), 34);
@@ -82,8 +82,8 @@ void AddHuntButton(MenuMain& menu, GameObject& content) {
     menu.collectableCharacterHeadImage =
         Picture(face, "collectableCharacterHeadImage", At(BOTTOM_LEFT, {-4, 0}, {88, 88}), {});
     menu.collectableCharacterNameText =
-        Label(face, "collectableCharacterNameText", Fill({.left = 80, .right = 100}), "", CAPTION.Sized(22));
-    menu.collectableButtonImage = Picture(face, "collectableButtonImage", At(TOP_RIGHT, {-24, 14}, {56, 56}), {});
+        Label(face, "collectableCharacterNameText", Fill({.left = 80, .right = 100}), "", CAPTION.Sized(26));
+    menu.collectableButtonImage = Picture(face, "collectableButtonImage", At(TOP_RIGHT, {-18, 24}, {68, 68}), {});
     menu.collectableCounterText =
         Label(face, "collectableCounterText", At(BOTTOM_RIGHT, {0, 2}, {104, 28}), "", CAPTION.Sized(22).OneLine());
 }
