@@ -37,9 +37,7 @@ public:
     Ref<Animator> collectableTokenAnimator;
     Ref<Button> pauseButton, missionsButton;
     Ref<Slider> multiplierBarSlider;
-    Ref<PanelSlider> distancePanelSlider, robotPanelSlider, tempDoubleCoinsPanelSlider;
-    /// Announces a prize of the collectables hunt, whose layout supplies it.
-    Ref<PanelSlider> collectablePanelSlider;
+    Ref<PanelSlider> distancePanelSlider, robotPanelSlider, collectablePanelSlider, tempDoubleCoinsPanelSlider;
 
     Ref<CanvasGroup> jumpTutorialPanel, slideTutorialPanel, turnCornersTutorialPanel, avoidStreetsTutorialPanel;
     Ref<CanvasGroup> bashEnemyTutorialPanel, collectCoinsTutorialPanel;

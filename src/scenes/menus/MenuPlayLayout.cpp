@@ -98,6 +98,10 @@ void AddAnnouncements(MenuPlay& menu, GameObject& content) {
     Image& robots = Panel(content, "robotPanelSlider", At(MID_RIGHT, {-MARGIN, 110}, {170, 92}), RED);
     menu.robotsBashedText = Amount(robots, "robotsBashedText", Fill({12, 8, 12, 18}), Icon("robot"), NUMBER.Sized(50));
     menu.robotPanelSlider = Sliding(robots, {200, 0});
+
+    Image& prize = Panel(content, "collectablePanelSlider", At(BOTTOM, {0, 40}, {520, 110}), PURPLE);
+    Amount(prize, "wonTierText", Fill({18, 12, 18, 22}), Icon("gift"), HEADING.Sized(32));
+    menu.collectablePanelSlider = Sliding(prize, {0, -240});
 }
 
 /// Slots count up from the bottom right corner, clear of the hero.
