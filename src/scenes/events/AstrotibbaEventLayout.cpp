@@ -61,6 +61,10 @@ void LayOutEventPage(AstrotibbaEvent& popup, Node body) {
     popup.daysLeftText =
         Label(popup.banner, "daysLeftText", Around(TOP, {122, -26}, {80, 56}), "", TITLE.Sized(46).In(GOLD).Left());
     popup.eventExpireText = Countdown(popup.banner, "eventExpireText", Around(BOTTOM, {0, 24}, {470, 48}));
+
+    Text& won = Label(popup.mainPanel, "", Around(BOTTOM, {0, 52}, {480, 80}), "UNLOCKED!", TITLE.Sized(64).In(GREEN));
+    PopWhenShown(won);
+    Follow(popup.mainPanel, [won = Ref(won), banner = popup.banner] { won->SetActive(!banner->IsActive()); });
 }
 
 void LayOutExpiryPage(AstrotibbaEvent& popup, Node body) {

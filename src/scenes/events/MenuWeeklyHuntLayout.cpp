@@ -29,7 +29,8 @@ void LayOutGoal(MenuWeeklyHunt& menu, Node card) {
 
     menu.dayRemaining = Countdown(side, "dayRemaining", AlongBottom(0, 58));
     menu.dayRemaining->format.wrap = true;
-    menu.timerAlert = Badge(menu.dayRemaining, "timerAlert");
+    menu.timerAlert = Badge(side, "timerAlert");
+    menu.timerAlert->rectTransform().SetPlacement(Around(BOTTOM_LEFT, {10, 58}, Vec2(44)));
 }
 
 struct PrizeRow {

@@ -37,6 +37,10 @@ void Layout(PopupDailyEvent& popup) {
     LayOutCostumeDay(popup.thursdayIconsPanel, popup.thursdayCharacterHolder, area, "thursday");
     popup.fridayIconsPanel = PictureDay(area, "fridayIconsPanel", "friday");
     popup.saturdayIconsPanel = PictureDay(area, "saturdayIconsPanel", "saturday");
+    Follow(popup.saturdayIconsPanel,
+           [picture = Ref(popup.saturdayIconsPanel->GetComponent<Image>()), sunday = Art("events/sunday")] {
+               picture->overrideSprite = DateTime::Now().Weekday() == DayOfWeek::Sunday ? sunday : Sprite();
+           });
 
     popup.eventDescriptionText = Label(frame.body, "eventDescriptionText", AlongTop(380, 84), "", BODY.Sized(30));
     popup.timeRemainingText = Countdown(frame.body, "timeRemainingText", Around(BOTTOM, {0, 138}, {210, 48}));
