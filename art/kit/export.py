@@ -23,7 +23,8 @@ def export_glb(path, normals=True, animations=True):
     scene.render.fps = FPS
     for armature in (each for each in scene.objects if each.type == "ARMATURE"):
         show_pose(armature)
+    # Optimised clips lose their constant rotations, and such a bone would stay as the clip before had left it.
     bpy.ops.export_scene.gltf(
         filepath=str(path), export_format="GLB", export_normals=normals, export_extras=True, export_morph=False,
         export_animations=animations, export_frame_range=False, export_anim_single_armature=False,
-        export_optimize_animation_size=True)
+        export_optimize_animation_size=False)

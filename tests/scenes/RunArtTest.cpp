@@ -43,6 +43,21 @@ TEST_F(RunArtTest, EveryCityHasAWholeStreet) {
     }
 }
 
+TEST_F(RunArtTest, EveryClipUndoesWhateverAnotherHasMoved) {
+    const std::map<std::string, std::vector<std::string>> clipsByModel{
+        {"cast/clips",
+         {"Idle", "Run", "Jump", "JumpFlip", "Slide", "Punch", "Backflip", "Kick", "DeathSplat", "DeathTrip", "Fart"}},
+        {"robots", {"Run", "Death"}},
+        {"dinosaur", {"idle", "run"}}};
+    for (const auto& [name, clips] : clipsByModel) {
+        const Model model = Model::Load(name);
+        for (const std::string& clip : clips) {
+            EXPECT_EQ(model.GetClip(clip)->tracks.size(), model.GetClip(clips[0])->tracks.size())
+                << name << " " << clip;
+        }
+    }
+}
+
 TEST_F(RunArtTest, EveryCostumeMovesAndWearsItsWingsOnItsBack) {
     const Model clips = Model::Load("cast/clips");
     for (const CharacterData& costume : TTCharacterData::Instance().Records()) {

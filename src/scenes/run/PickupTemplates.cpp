@@ -7,6 +7,8 @@ namespace tibba {
 namespace {
 
 constexpr float SPIN_SPEED = 150;
+/// Far enough up the road to be on screen for a hero who has stopped on its other side.
+constexpr Vec3 LEAN_MARKER_LEAD{0, 0, 0.45f};
 
 void Spin(GameObject& root) {
     auto& spinner = root.transform().Child(0).gameObject().AddComponent<Rotate>();
@@ -51,7 +53,8 @@ Template LetterTemplate() {
 }
 
 Template LeanMarkerTemplate() {
-    return ModelTemplate(Model::Load("props"), "LeanMarker");
+    return ModelTemplate(Model::Load("props"), "LeanMarker", 0,
+                         [](GameObject& root) { root.transform().Child(0).SetLocalPosition(LEAN_MARKER_LEAD); });
 }
 
 }  // namespace tibba
