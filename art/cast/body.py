@@ -6,9 +6,9 @@ from kit import join, shade
 from kit.shapes import loft
 
 from .forms import ball, hoop, leaf, noodle, turned
-from .markings import DECAL, dye, line, stamp, stripe
+from .markings import DECAL, dot, dye, line, stamp, stripe
 from .palette import CREAM, GOLD
-from .skeleton import ANKLE, ARM_SPREAD, CAPE, ELBOW, FIST, HIP, KNEE, SHOULDER, SPINE, WRIST, along_arm, blend
+from .skeleton import ANKLE, ARM_SPREAD, CAPE, ELBOW, FIST, HIP, KNEE, SHOULDER, SPINE, TAIL, WRIST, along_arm, blend
 
 DEPTH = 0.84  # of a trunk, against its width
 
@@ -181,3 +181,32 @@ def cape(colour, lining, hem=20, width=19, trim=None):
 def sash(trunk, colour, width=3):
     """A strap across the chest, for whatever is slung on the back."""
     return stamp(trunk, line([(-8, 53), (0, 45), (9.5, 36)], width, colour, 3))
+
+
+def waistband(colour, radius=12.8, height=35):
+    """Knotted on her left, with two loose ends."""
+    knot = (-radius * 0.5, radius * 0.8, height)
+    ends = join(leaf(knot, (knot[0] + x, knot[1] + 3, height - 13), 2.6, colour) for x in (-5, 3))
+    return (hoop((0, 0, height), radius, 1.9, colour, DEPTH + 0.03) + ends + ball(knot, 2.5, colour)).bone("Hips")
+
+
+def tail(knots, colour, sides=7):
+    return noodle(knots, colour, sides, 2).bone(TAIL)
+
+
+def bobtail(colour, radius, reach):
+    return ball((0, -reach, 30), radius, colour).bone("Tail")
+
+
+def furry_limbs(colour, pad, girth=1.2):
+    return bare_arms(colour, girth, hand_size=girth) + legs(colour, girth=girth) + paws(colour, pad, width=5.4 * girth)
+
+
+def buttons(colour, heights, radius=1.3, x=0):
+    """A drawing."""
+    return join(dot(x, height, radius, colour) for height in heights)
+
+
+def zigzag(colour, height, reach, rise=1.6, width=1.4, teeth=3):
+    """A drawing that runs across, `reach` to either side."""
+    return line([(reach * (i / teeth - 1), height + rise * (-1) ** i) for i in range(2 * teeth + 1)], width, colour)

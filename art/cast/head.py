@@ -5,12 +5,12 @@ from math import atan2, cos, degrees, radians, sin
 from mathutils import Vector
 
 from kit import join, mix, shade
-from kit.shapes import loft
+from kit.shapes import cone, loft, star
 
-from .forms import ball, hoop, noodle, spline, turned
+from .forms import ball, cushion, hoop, leaf, noodle, spike, spline, turned
 from .markings import dot, line, oval, patch, stamp
 from .palette import DARK_BROWN, GOLD, INK, LEATHER, PEACH, SKY, TEAL, WHITE
-from .skeleton import EYE_HEIGHT, HEAD, TOPKNOT
+from .skeleton import EYE_HEIGHT, HEAD, PONYTAIL, TOPKNOT
 
 RADII = Vector((20.3, 18.5, 18.5))
 _STRANDS = 24
@@ -75,9 +75,11 @@ def cheeks(surface, colour, x=12.6, height=65.4):
     return stamp(surface, oval(x, height, 2.5, 1.7, mix(colour, BLUSH, 0.45)).mirror())
 
 
-def face(skin, brow, iris=DARK_BROWN, lips="laugh", lashes=False, frown=0, nose=1, ears=True):
+def face(skin, brow, iris=DARK_BROWN, lips="laugh", lashes=False, frown=0, nose=1, ears=True, mask=None):
     """A whole human head, without hair. `lips` is a kind of `mouth`, or None under a beard."""
     bald = skull(skin)
+    if mask:
+        bald += stamp(bald, oval(8.6, EYE_HEIGHT + 1.6, 9, 6.8, mask, 22).mirror())
     parts = [bald, brows(bald, brow, frown, 1.6 if lashes else 2.3), cheeks(bald, skin),
              ball((0, 18.6, 68.4), Vector((2.3, 2, 1.8)) * nose, mix(skin, BLUSH, 0.2), sides=8)]
     if lips:
@@ -145,8 +147,14 @@ def topknot(colour=TEAL, band=GOLD):
     return ((plume + sprig.mirror()).shaded(0.9, 1.25) + tie).bone(TOPKNOT)
 
 
-def tibba_face(lips="grin", frown=1.2, ears=True):
-    return face(PEACH, shade(TEAL, 0.5), "#2a9d6a", lips, lashes=True, frown=frown, ears=ears)
+def tibba_face(lips="grin", frown=1.2, **options):
+    return face(PEACH, shade(TEAL, 0.5), "#2a9d6a", lips, lashes=True, frown=frown, **options)
+
+
+def hooded_tibba(lips="laugh", frown=0):
+    """As much of her as shows through a hood."""
+    return tibba_face(lips, frown, ears=False) + join(
+        lock(TEAL, (start, 52), (end, 25), 4.2, 0.8) for start, end in ((4, -6), (-16, -34), (22, 32)))
 
 
 def headband(colour, height=84, tilt=14, width=4, lift=3):
@@ -213,3 +221,54 @@ def curls(colour, rows, size=6, lift=1):
     return join(ball(on_head(first + (360 - 2 * first) * i / max(1, count - 1), elevation, lift), size,
                      shade(colour, 1 - 0.07 * (i % 2)), sides=7)
                 for elevation, first, count in rows for i in range(count)).bone("Head")
+
+
+def ponytail(colour, band, length=30, width=6.5):
+    knots = [(0, -18, 84, 3), (0, -26, 85, width * 0.85), (0, -30, 84 - length * 0.45, width),
+             (3, -28, 84 - length, 0)]
+    return (noodle(knots, colour, 7, 2).shaded(0.9, 1.15) + hoop((0, -20.5, 84.5), 3.8, 1.8, band, turn=(70, 0, 0))
+            ).bone(PONYTAIL)
+
+
+def plait(colour, band, start, end, width=4):
+    """Hangs between two places, and ends in a tuft."""
+    start, end = Vector(start), Vector(end)
+    links = noodle([(*start.lerp(end, i / 6), width * (1 if i % 2 else 0.62)) for i in range(7)], colour)
+    tuft = leaf(end, end + (end - start).normalized() * 9, width * 0.9, colour, width * 0.9)
+    return (links + tuft + ball(end, (width * 0.9, width * 0.9, 1.8), band, sides=6)).bone(PONYTAIL)
+
+
+def ribbons(colour, height=79, length=24):
+    """The knot of a headband, and its two flying ends."""
+    ends = join(leaf((0, -22, height), (x, -30, height - length * drop), 3.8, colour)
+                for x, drop in ((13, 1), (-17, 0.7)))
+    return (ends + ball((0, -22, height), 3.2, shade(colour, 0.85), sides=6)).bone(PONYTAIL)
+
+
+def round_ears(colour, inside, size=7):
+    ear = ball((0, 0, 0), (size, size * 0.55, size), colour, sides=10).bone("Head")
+    return (ear + stamp(ear, dot(0, 0.5, size * 0.55, inside))).move(15.5, -1, 90).mirror()
+
+
+def long_ear(colour, inside, tip, width):
+    """On the right of the crown."""
+    base, forwards = Vector((7, -2, 88)), Vector((0, width * 0.3, 0))
+    lining = leaf(base.lerp(tip, 0.12) + forwards, base.lerp(tip, 0.9) + forwards, width * 0.58, inside, width * 0.3)
+    return (leaf(base, tip, width, colour, width * 0.5) + lining).bone(TOPKNOT)
+
+
+def whiskers(colour):
+    return join(spike((9, 17, 66), (25, 17, z), 0.7, colour, 3) for z in (62, 68)).mirror().bone("Head")
+
+
+def flower(petals, middle=GOLD, size=5):
+    """For `pinned`."""
+    return cushion(star(size, size * 0.62, 6), size * 0.4, petals, ()).rotate(x=90) + cone(size * 0.4, size * 0.4, middle, 6)
+
+
+def bobble_hat(colour, trim, tip):
+    """For `hat`; it flops over to the bobble at `tip`."""
+    tip = Vector(tip)
+    sock = noodle([(0, 0, 1, 17), (tip.x * 0.08, -1, 10, 13.5), (tip.x * 0.45, tip.y * 0.5, 19, 7.5), (*tip, 2.4)],
+                  colour, 10)
+    return sock + hoop((0, 0, 0), 17.6, 3.8, trim) + ball(tip, 5, trim)

@@ -1,4 +1,4 @@
 """Every costume, as a function that yields its parts."""
 
 from ..wardrobe import COSTUMES
-from . import tibbas
+from . import animals, athletes, legends, tibbas, travellers, treats
