@@ -73,6 +73,7 @@ void GamePlayer::CreatePlayer() {
     m_PlayerSlide = 0;
     GameData::DistanceThisRun() = 0;
     CreateAttachments(costume);
+    Graphics::Preload(*m_PlayerObject);
     GameData::ResurrectionCooldownLeft() = GameConstants::ResurrectionTimeout;
     FireStartingSmokeParticles();
     IsDead = false;
