@@ -14,11 +14,11 @@ constexpr float ART_WIDTH = 500;
 
 /// A somersault in the moon's gravity.
 void PoseWin(GameObject& costume, float fraction) {
-    constexpr float JUMP_HEIGHT = 70;
+    constexpr float JUMP_HEIGHT = 24;
     const float flight = std::sin(fraction * std::numbers::pi_v<float>);
     costume.rectTransform().SetAnchoredPosition({0, flight * JUMP_HEIGHT});
     costume.transform().SetLocalRotation(Euler(0, 0, 360 * SmoothStep(fraction)));
-    costume.transform().SetLocalScale(1 + flight * 0.35f);
+    costume.transform().SetLocalScale(1 + flight * 0.15f);
 }
 
 void LayOutMoon(AstrotibbaEvent& popup) {

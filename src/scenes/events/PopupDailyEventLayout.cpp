@@ -17,7 +17,7 @@ GameObject& PictureDay(Node area, std::string name, std::string_view picture) {
 void LayOutCostumeDay(Ref<GameObject>& panel, Ref<Transform>& holder, Node area, std::string_view day) {
     panel = Group(area, fmt::format("{}IconsPanel", day));
     Picture(panel, "", At(MID_RIGHT, {}, {320, 208}), Art(fmt::format("events/{}", day)));
-    holder = CostumeStand(panel, fmt::format("{}CharacterHolder", day), At(MID_LEFT, {0, 0}, {200, 312}), 0.68f);
+    holder = CostumeStand(panel, fmt::format("{}CharacterHolder", day), At(MID_LEFT, {0, 0}, {200, 312}), 0.63f);
 }
 
 }  // namespace
