@@ -109,6 +109,7 @@ private:
     void StartBoost(bool& boostFlag, int distance);
 
     void StartLessons();
+    bool IsLessonDue(int metres) const;
     Routine ShowTutorialText(Ref<CanvasGroup> panel, int metres, float seconds);
     Routine SlowDownTime(int cells, Gesture gesture);
     Routine ShowArrow(Ref<RectTransform> arrow, int metres, Vec2 from, Vec2 to, float rotation);
@@ -122,6 +123,8 @@ private:
     bool m_DistanceShown = false;
     bool m_ChavPanelShowing = false;
     int chavsBashed = 0;
+    /// Where the last lesson that the player has passed was given.
+    int m_lastLessonMetres = 0;
 };
 
 }  // namespace tibba

@@ -60,7 +60,14 @@ void MenuPlay::LoadTutorialSprites() {
     // A lesson that was cut short may have left the hero standing, with no gesture to free her.
     GameData::TutorialMultiplier() = 1;
     AllowAllGestures(false);
+    const bool isNewRun = GameData::DistanceThisRun() < m_lastLessonMetres;
+    if (isNewRun) m_lastLessonMetres = 0;
     StartLessons();
+}
+
+/// A lesson is not given twice in a run: a turn, asked for again past its corner, would send the hero the wrong way.
+bool MenuPlay::IsLessonDue(int metres) const {
+    return !IsLeftBehind(metres) && metres > m_lastLessonMetres;
 }
 
 void MenuPlay::StartLessons() {
@@ -112,7 +119,7 @@ Routine MenuPlay::ShowTutorialText(Ref<CanvasGroup> panel, int metres, float sec
 
 Routine MenuPlay::SlowDownTime(int cells, Gesture gesture) {
     co_await Reach(cells * DistancePerTile);
-    if (IsLeftBehind(cells * DistancePerTile)) co_return;
+    if (!IsLessonDue(cells * DistancePerTile)) co_return;
 
     // The hero withdraws the permission again when the player makes the gesture.
     AllowAllGestures(false);
@@ -124,11 +131,12 @@ Routine MenuPlay::SlowDownTime(int cells, Gesture gesture) {
         co_await NextFrame();
     }
     GameData::TutorialMultiplier() = 1;
+    m_lastLessonMetres = cells * DistancePerTile;
 }
 
 Routine MenuPlay::ShowArrow(Ref<RectTransform> arrow, int metres, Vec2 from, Vec2 to, float rotation) {
     co_await Reach(metres);
-    if (IsLeftBehind(metres)) co_return;
+    if (!IsLessonDue(metres)) co_return;
 
     bool& isArrowShowing = GamePlayer::Instance().isArrowShowing;
     isArrowShowing = true;
@@ -144,7 +152,7 @@ Routine MenuPlay::ShowArrow(Ref<RectTransform> arrow, int metres, Vec2 from, Vec
 
 Routine MenuPlay::EnableLean(int cells, Gesture lean) {
     co_await Reach(cells * DistancePerTile);
-    if (!IsLeftBehind(cells * DistancePerTile)) Permission(lean) = true;
+    if (IsLessonDue(cells * DistancePerTile)) Permission(lean) = true;
 }
 
 Routine MenuPlay::ShowLeanMarker(int cells, bool isLeft) {
