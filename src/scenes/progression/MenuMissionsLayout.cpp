@@ -7,13 +7,6 @@ namespace {
 
 using namespace kit;
 
-std::vector<Sprite> MultiplierGlyphs() {
-    std::vector<Sprite> glyphs;
-    for (const char glyph : std::string_view("0123456789x"))
-        glyphs.push_back(Art(fmt::format("glyphs/digits/{}", glyph)));
-    return glyphs;
-}
-
 /// As wide as the mission panel, from one edge of it outwards. It takes a share of the extra height of a tall screen.
 Placement BesideMissionPanel(Vec2 edge, float leastHeight) {
     constexpr float GAP = 8;
@@ -39,8 +32,7 @@ void AddSummary(MenuMissions& menu, Node content) {
     menu.missionsCompletedText =
         Label(board, "missionsCompletedText", Fill({24, 2, 310, 2}), "", HEADING.Sized(38).Left());
     Picture(board, "", Fill({296, 6, 196, 6}), Icon("star"));
-    menu.multiplierText = Label(board, "multiplierText", Fill({410, 2, 16, 2}), "", NUMBER.Sized(92));
-    menu.multiplierText->glyphs = MultiplierGlyphs();
+    menu.multiplierText = MultiplierLabel(board, "multiplierText", Fill({410, 2, 16, 2}), 92);
 }
 
 }  // namespace
