@@ -95,7 +95,7 @@ void AddAnnouncements(MenuPlay& menu, GameObject& content) {
     menu.distanceText = Amount(distance, "distanceText", Fill({14, 8, 18, 18}), Icon("distance"), NUMBER.Sized(48));
     menu.distancePanelSlider = Sliding(distance, {0, 280});
 
-    Image& robots = Panel(content, "robotPanelSlider", At(MID_RIGHT, {-MARGIN, 110}, {170, 92}), RED);
+    Image& robots = Panel(content, "robotPanelSlider", At(MID_RIGHT, {-MARGIN, 40}, {170, 92}), RED);
     menu.robotsBashedText = Amount(robots, "robotsBashedText", Fill({12, 8, 12, 18}), Icon("robot"), NUMBER.Sized(50));
     menu.robotPanelSlider = Sliding(robots, {200, 0});
 
