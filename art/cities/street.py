@@ -15,6 +15,8 @@ FRONT = 0.75  # from the centre line to the house fronts
 CLEAR_WIDTH, CLEAR_HEIGHT = 0.43, 0.95  # nothing but hazards may stand inside this
 LEAN_RANGE, HERO_HALF_WIDTH = 0.27, 0.04
 WORKSHOP_Y = -0.6
+# Far enough back that the menu stands over the street and its landmark, near enough for the workshop's full detail.
+CAMERA_MOUNT = (0, 5.1, 0.3)
 
 # Headings, anticlockwise from north. Each arm of a crossing is laid out as if it ran north.
 NORTH, WEST, SOUTH, EAST = 0, 90, 180, 270
@@ -51,8 +53,8 @@ class StreetBuilder:
         for side in (-1, 1):
             self._pavement(tile, side, WORKSHOP_Y, _HALF_CELL)
             self._terrace(tile, side, WORKSHOP_Y, _HALF_CELL)
-            self._stand(tile, self._district.lamp, side, 1.2)
-            self._stand(tile, next(self._furniture), side, 2.3)
+            self._stand(tile, self._district.lamp, side, 0.7, turn=180)
+            self._stand(tile, next(self._furniture), side, 1.5, turn=180)
         tile.place(self._district.emblem, y=0.3, turn=180)
         tile.place(prelit(workshop.building(style)), y=WORKSHOP_Y, turn=180)
         tile.place(self._district.spans[0], y=WORKSHOP_Y + 0.08, z=-0.24, turn=180)
@@ -61,7 +63,7 @@ class StreetBuilder:
             kit.add_object(
                 name, door.scale(x=-side, y=-1), tile.root, (side * workshop.DOOR_WIDTH, WORKSHOP_Y, 0), keep=1
             )
-        kit.add_empty("CameraMount", tile.root, at=(0, 2.9, 0.3), keep=1)
+        kit.add_empty("CameraMount", tile.root, at=CAMERA_MOUNT, keep=1)
 
     # Pieces
 
@@ -69,7 +71,7 @@ class StreetBuilder:
         piece = self._roadside(name)
         self._road(piece, -_HALF_CELL, _HALF_CELL)
         if has_span:
-            piece.place(next(self._spans), y=-1)
+            piece.place(next(self._spans), y=0.9)  # behind the sign of any obstacle
         return piece
 
     def _ledge(self, name, safe_side):
@@ -125,8 +127,9 @@ class StreetBuilder:
             )
             if is_run_along:
                 self._terrace(piece, side, start + lot, _HALF_CELL, heading)
-                self._stand(piece, self._district.lamp, side, 1.3, heading)
-                self._stand(piece, next(self._furniture), side, 2.3, heading)
+                towards_hero = 180 if heading == SOUTH else 0
+                self._stand(piece, self._district.lamp, side, 1.3, heading, towards_hero)
+                self._stand(piece, next(self._furniture), side, 2.3, heading, towards_hero)
 
     # Runs of parts, from `start` to `end` along the street
 
@@ -169,9 +172,8 @@ class StreetBuilder:
                     scale=self._random.uniform(0.88, 1.15),
                 )
 
-    def _stand(self, piece, part, side, y, heading=0):
-        """On the pavement, as close to the road as its width allows, and facing the hero as she comes."""
-        turn = 180 if heading == SOUTH else 0
+    def _stand(self, piece, part, side, y, heading=0, turn=0):
+        """On the pavement, as close to the road as its width allows."""
         piece.place(part, side * max(0.5, CLEAR_WIDTH + _half_width(part)), y, KERB, turn, heading=heading)
 
     def _dealt(self, parts):
@@ -199,7 +201,7 @@ def _half_width(part):
 
 def add_billboard(piece):
     hoarding, screen = hazards.billboard()
-    board = kit.add_object("Billboard", hoarding, piece.root, (0.58, 0, 1.14), keep=1)
+    board = kit.add_object("Billboard", hoarding, piece.root, (0.58, 2, 1.14), keep=1)
     kit.add_object("VideoPlayer", screen, board)
 
 
