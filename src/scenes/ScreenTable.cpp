@@ -1,6 +1,7 @@
 #include "scenes/ScreenTable.h"
 
 #include "core/GameData.h"
+#include "core/PlayerData.h"
 #include "events/AstrotibbaEvent.h"
 #include "events/MenuDailyTask.h"
 #include "events/MenuFreeStuff.h"
@@ -80,7 +81,7 @@ std::function<void(Manager&)> DuringRun(void (Manager::*display)()) {
 }  // namespace
 
 std::span<const ScreenEntry> Screens() {
-    constexpr int SAMPLE_COIN_PRICE = 2000;
+    constexpr int SAMPLE_COIN_SHORTFALL = 2000;
     constexpr int SAMPLE_TOKEN_PRICE = 10;
     static const std::vector<ScreenEntry> screens{
         Entry(&Manager::menuMain, &Manager::DisplayMainMenu),
@@ -105,7 +106,7 @@ std::span<const ScreenEntry> Screens() {
         Entry(&Manager::popupMissedDailyTask, &Manager::DisplayMissedDailyTaskPopup),
         Entry(&Manager::popupDailyEvent, &Manager::DisplayDailyEventPopup),
         Entry(&Manager::popupNotEnoughCoins,
-              [](Manager& menus) { menus.DisplayNotEnoughCoinsPopup(SAMPLE_COIN_PRICE); }),
+              [](Manager& menus) { menus.DisplayNotEnoughCoinsPopup(PlayerData::Coins() + SAMPLE_COIN_SHORTFALL); }),
         Entry(&Manager::popupNotEnoughGacha,
               [](Manager& menus) { menus.DisplayNotEnoughGachaPopup(SAMPLE_TOKEN_PRICE); }),
         Entry(&Manager::popupWatchAdsForChar, &Manager::DisplayWatchAdsForCharacterPopup),
@@ -116,7 +117,7 @@ std::span<const ScreenEntry> Screens() {
         Entry(&Manager::popupCloudSaveToggle, &Manager::DisplayCloudSaveTogglePopup),
         UnheldPopup<PopupCloudSaves>(),
         UnheldPopup<MenuAgeSelect>(),
-        UnheldPopup<GameServicesPopup>(),
+        Entry<GameServicesPopup>(nullptr, [](Manager&) { GameServicesPopup::Show("Leaderboards", {}, true); }),
     };
     return screens;
 }

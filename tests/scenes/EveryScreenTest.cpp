@@ -55,8 +55,9 @@ TEST_P(EveryScreenTest, OpensShowsAllItsTextAndCanBeLeft) {
     for (const ScreenEntry& screen : Screens()) {
         SCOPED_TRACE(screen.className);
         Start();
+        if (IsRich()) UnlockEveryCostume();
         // The space event is over for a player who has its costume.
-        if (IsRich() && screen.className != "AstrotibbaEvent") UnlockEveryCostume();
+        if (screen.className == "AstrotibbaEvent") TTCharacterData::Instance().Astrotibba.SetIsUnlocked(false);
         Play("open " + screen.className + "\n wait 3");
         EXPECT_TRUE(IsOnScreen(screen));
         EXPECT_EQ(Probe("clipped"), "none");
