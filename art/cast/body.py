@@ -11,6 +11,7 @@ from .palette import CREAM, GOLD
 from .skeleton import ANKLE, ARM_SPREAD, CAPE, ELBOW, FIST, HIP, KNEE, SHOULDER, SPINE, TAIL, WRIST, along_arm, blend
 
 DEPTH = 0.84  # of a trunk, against its width
+_CLOAK = blend((48, "Cape"), (55, "Chest"))  # stiff below the shoulders, or a badge would sink into it
 
 
 def torso(top, bottom, belt=None, girth=1, belly=0):
@@ -168,14 +169,14 @@ def cape(colour, lining, hem=20, width=19, trim=None):
 
     def point(column, row):
         down, bearing = row / (rows - 1), (column / (columns - 1) - 0.5) * pi * 0.86
-        fold = 1 + 0.09 * down * (-1) ** column
+        fold = 1 + 0.09 * down * (-1) ** column * (abs(column - columns // 2) > 2)  # the middle is left for a badge
         return (sin(bearing) * (9 + (width - 9) * down ** 0.6) * fold,
                 -cos(bearing) * (9 + 6 * down ** 0.5) * fold - 1 - 5 * down, 56 + (hem - 56) * down)
 
     sheet = loft([[point(column, row) for column in range(columns)] for row in reversed(range(rows))], colour, False)
     sheet.faces = [face for i, face in enumerate(sheet.faces) if i % columns]
     outer = dye(sheet, trim, lambda p: p.z - hem - 3) if trim else sheet
-    return (outer + sheet.inside_out().move(y=0.5).paint(lining)).smooth().bone(CAPE)
+    return (outer + sheet.inside_out().scale(x=0.96).move(y=1.2).paint(lining)).smooth().bone(_CLOAK)
 
 
 def sash(trunk, colour, width=3):

@@ -28,8 +28,8 @@ def run(seconds):
 
 
 _STAND = {**legs(0, 5, 0, 0), **arms(4, 24, 34, 10)}
-_GLANCES = keyed({0: {}, 0.3: {}, 0.55: {"head": (-3, -6, 20)}, 0.95: {"head": (-3, -7, 22)},
-                  1.3: {"head": (-2, 7, -18)}, 1.75: {"head": (-2, 8, -20)}, 2.1: {"head": (3, 0, 0)}, IDLE_TIME: {}})
+_GLANCES = keyed({0: {}, 0.3: {}, 0.55: {"head": (-2, 7, -13)}, 0.95: {"head": (-2, 8, -15)},
+                  1.3: {"head": (-3, -6, 8)}, 1.75: {"head": (-3, -7, 10)}, 2.1: {"head": (3, 0, 0)}, IDLE_TIME: {}})
 _BLINKS = (1.07, 2.3)
 
 
@@ -69,15 +69,16 @@ jump_flip = keyed({
     0.58: _STAR | {"body": (362,)},
     JUMP_TIME: _CROUCH | arms(16, 50, 60) | {"body": (372,)}})
 
-_SKID = {"body": (-74, 0, 10), "chest": (4,), "head": (14, 0, -8), "shift": (0, 0, -33.5),
-         "leg_r": (14, 8, 4, 10), "leg_l": (40, 22, 72, 20), "arm_r": (-10, 76, 20), "arm_l": (30, 104, 30)}
+# Side-on, because the camera is behind her: lying along the street she would show only her crown.
+_SKID = {"body": (-60, 0, 52), "chest": (8, 0, 4), "head": (4, 0, 16), "shift": (-2, 0, -30),
+         "leg_r": (70, 4, 76, 10), "leg_l": (28, 4, 4, 10), "arm_r": (70, 30, 24), "arm_l": (-20, 58, 24)}
 
 slide = keyed({
-    0: _CROUCH | {"body": (-20,), "shift": (0, 0, -14)},
-    0.06: _SKID | {"feel": (-0.1,)},
-    0.18: _SKID | {"body": (-78, 0, 15), "feel": (-0.03,)},
-    0.4: _SKID | {"body": (-75, 0, 4), "arm_l": (40, 92, 44), "feel": (-0.03,)},
-    0.63: _SKID | {"body": (-73, 0, 8), "feel": (-0.04,)},
+    0: _CROUCH | {"body": (-20, 0, 16), "shift": (0, 0, -14)},
+    0.06: _SKID | {"feel": (-0.1, 0, 2)},
+    0.18: _SKID | {"body": (-63, 0, 60), "feel": (-0.03, 0, 4)},
+    0.4: _SKID | {"body": (-61, 0, 54), "arm_r": (58, 36, 44), "feel": (-0.03, 0, 3)},
+    0.63: _SKID | {"body": (-59, 0, 48), "feel": (-0.04, 0, 4)},
     MOVE_TIME: _CROUCH | {"body": (-12,), "shift": (0, 0, -12)}})
 
 

@@ -28,11 +28,11 @@ def pinned(mesh, bearing, elevation, lift=0):
     return mesh.rotate(x=elevation - 90).rotate(z=-bearing).move(*on_head(bearing, elevation, lift)).bone("Head")
 
 
-def skull(colour, radii=RADII, cheeks=0.1):
+def skull(colour, radii=RADII, cheeks=0.1, sides=18):
     def with_cheeks(p):
         fullness = 1 - cheeks * p.z / radii[2]
         return p.x * fullness, p.y * fullness, p.z
-    return ball((0, 0, 0), radii, colour, sides=18).deform(with_cheeks).move(*HEAD).bone("Head")
+    return ball((0, 0, 0), radii, colour, sides=sides).deform(with_cheeks).move(*HEAD).bone("Head")
 
 
 def eye_layers(iris, lashes=False):
@@ -116,6 +116,11 @@ def shell(colour, brow, temple, nape, lift=1.6, ridges=0, sides=16):
     return loft([*rings, [on_head(0, 90, lift)]], colour, caps=False).smooth().bone("Head")
 
 
+def crop(colour):
+    """Hair cut short."""
+    return shell(colour, 38, 6, -36, 2, 0.5).shaded(0.9, 1.25)
+
+
 def hair(colour, brow=38, temple=4, nape=-42):
     def strand_colour(p):
         strand = round(degrees(atan2(p.x, p.y)) * _STRANDS / 360)
@@ -141,9 +146,9 @@ def side_locks(colour):
 
 
 def topknot(colour=TEAL, band=GOLD):
-    plume = noodle([(0, -3, 94, 3.4), (0, -3, 101, 6.8), (0, -5.5, 107.5, 5), (0, -12, 112.5, 0)], colour, 8, 2)
-    sprig = noodle([(1, -3, 96, 2.4), (6, -3.5, 101.5, 3.3), (12, -5, 102, 0)], colour, 6, 2)
-    tie = hoop((0, -3, 95.2), 4.2, 1.9, band)
+    plume = noodle([(0, -3, 94, 3.4), (0, -2, 104, 6.6), (1, 0, 113, 4.8), (5, 1, 122, 0)], colour, 8, 2)
+    sprig = noodle([(1, -3, 98, 2.4), (6.5, -3, 105, 3.3), (13, -3, 109, 0)], colour, 6, 2)
+    tie = turned([(5.6, 92.6, band), (4.8, 96), (5.6, 99), (3, 99.6)], 8).move(y=-3)
     return ((plume + sprig.mirror()).shaded(0.9, 1.25) + tie).bone(TOPKNOT)
 
 
@@ -224,10 +229,10 @@ def curls(colour, rows, size=6, lift=1):
 
 
 def ponytail(colour, band, length=30, width=6.5):
-    knots = [(0, -18, 84, 3), (0, -26, 85, width * 0.85), (0, -30, 84 - length * 0.45, width),
-             (3, -28, 84 - length, 0)]
-    return (noodle(knots, colour, 7, 2).shaded(0.9, 1.15) + hoop((0, -20.5, 84.5), 3.8, 1.8, band, turn=(70, 0, 0))
-            ).bone(PONYTAIL)
+    knots = [(0, -13, 88, 3), (1, -20, 98, width * 0.8), (9, -27, 96, width), (17, -29, 98 - length / 2, width * 0.8),
+             (24, -27, 98 - length, 0)]
+    tie = hoop((0, -14.5, 90.5), 4.6, 1.9, band, turn=(36, 0, 0))
+    return (noodle(knots, colour, 7, 2).shaded(1.1, 1.3) + tie).bone(TOPKNOT)
 
 
 def plait(colour, band, start, end, width=4):

@@ -6,7 +6,7 @@ from .. import body, gear, head
 from ..forms import arc, ball, block, cushion, hoop, leaf, noodle, spike, turned
 from ..markings import dot, dye, heart, line, oval, printed, stamp, star, stripe
 from ..palette import (BLACK, BLUE, CREAM, DARK_BROWN, GOLD, GREEN, INK, LEATHER, LIME, MAGENTA, NAVY, ORANGE, PINK,
-                       PURPLE, RED, SKY, STEEL, TAN, TEAL, WHITE, YELLOW)
+                       RED, SKY, STEEL, TAN, WHITE, YELLOW)
 from ..skeleton import TOPKNOT
 from ..wardrobe import costume
 
@@ -26,9 +26,9 @@ def panda():
 @costume(2150, "ready")
 def captain_cuddles():
     """A patched plush cat who has run away to sea."""
-    plush = "#c7a2f2"
+    plush = "#ffc24f"
     skull = head.skull(plush, (22.5, 18.5, 18), 0.18)
-    seam = line([(0, 60), (0, 70), (0, 80)], 0.8, PURPLE, 2) + join(line([(-2, z), (2, z)], 0.8, PURPLE) for z in (63, 67, 71, 75))
+    seam = line([(0, 60), (0, 70), (0, 80)], 0.8, LEATHER, 2) + join(line([(-2, z), (2, z)], 0.8, LEATHER) for z in (63, 67, 71, 75))
     yield printed(skull, back=[seam + heart(10, 68, 4, PINK)]) + head.bead_eyes(skull, 9, 1.25) + head.cheeks(skull, plush, 15)
     yield head.muzzle(CREAM, MAGENTA, 15) + head.whiskers(WHITE)
     yield (leaf((13, 0, 78), (31, 1, 92), 7.5, plush, 4) + leaf((17, 2.4, 81), (29, 2.6, 90), 4, PINK, 2)).mirror().bone("Head")
@@ -71,12 +71,14 @@ def kangaroo():
     yield skull + head.eyes(skull, spacing=7.8) + head.brows(skull, DARK_BROWN, 1.4) + head.muzzle(CREAM, reach=20, size=1.05)
     yield ball((0, 15, 67), (7.6, 9, 5.6), fur).bone("Head") + head.long_ear(fur, CREAM, (23, -3, 112), 7.4).mirror()
     yield head.headband(GREEN, 85, 14, 3.4, 0.6) + head.ribbons(GREEN, 80, 14).move(y=4)
-    yield body.tummy(fur, 15, CREAM) + ball((0, 11, 32), (9, 5.4, 6), shade(CREAM, 0.92)).bone("Hips")
+    stars = star(0, 45, 4.6, YELLOW) + star(7.4, 41, 2.6, YELLOW).mirror()
+    vest = dye(body.tummy(fur, 15, CREAM), GREEN, lambda p: max(36 - p.z, p.y - 5))
+    yield printed(vest, back=[stars]) + ball((0, 11, 32), (9, 5.4, 6), shade(CREAM, 0.92)).bone("Hips")
     joey = ball((0, 14, 40), 4.8, fur).bone("Hips")
     yield printed(joey, front=[dot(1.9, 41, 0.9, INK).mirror() + dot(0, 38.8, 1, INK)])
     yield leaf((2, 14, 43), (6, 15, 50), 1.8, fur).mirror().bone("Hips")
     yield body.bare_arms(fur, hand=RED, hand_size=1.7) + body.on_arm(hoop((0, 0, -18), 4, 1.6, WHITE)).mirror()
-    yield body.tail([(0, -7, 31, 8), (0, -18, 22, 6), (6, -29, 17, 4), (17, -36, 23, 0)], shade(fur, 0.92))
+    yield body.tail([(0, -7, 31, 8), (-3, -18, 24, 6.4), (-14, -26, 23, 4.6), (-27, -29, 33, 0)], fur).gradient(CREAM, LEATHER, "y")
     yield body.legs(fur, girth=1.2) + body.paws(fur, CREAM, 12, 5.2)
 
 
@@ -100,14 +102,14 @@ def bear():
 @costume(2500, "wave")
 def alien():
     """Rozz wears his saucer, which he has rather outgrown."""
-    skin = "#b070f0"
+    skin = "#8fe45a"
     skull = head.skull(skin, (24, 18.5, 18.5), -0.22)
-    spots = join(dot(x, z, size, LIME) for x, z, size in ((0, 78, 4), (10, 73, 2.8), (-10, 74, 3), (-2, 68, 2.2)))
-    yield printed(skull, back=[spots]) + head.eyes(skull, LIME, spacing=10, size=1.35) + head.mouth(skull, "laugh", 64)
+    spots = join(dot(x, z, size, GREEN) for x, z, size in ((0, 78, 4), (10, 73, 2.8), (-10, 74, 3), (-2, 68, 2.2)))
+    yield printed(skull, back=[spots]) + head.eyes(skull, MAGENTA, spacing=10, size=1.35) + head.mouth(skull, "laugh", 64)
     feeler = noodle([(8, 0, 90, 2), (11, 1, 100, 1.3), (17, 2, 106, 1.1)], skin, 5)
-    yield (feeler + ball((18, 2, 108), 4, LIME).using(GLOW)).mirror().bone(TOPKNOT)
-    yield head.pinned(turned([(2, -2, skin), (2.4, 4), (5.4, 8, PINK), (0, 5)], 8), 90, 0, 3).mirror()
-    yield printed(body.torso(TEAL, TEAL, girth=0.88), front=[star(0, 47, 4, YELLOW, 4)]) + body.collar(STEEL)
+    yield (feeler + ball((18, 2, 108), 4, PINK).using(GLOW)).mirror().bone(TOPKNOT)
+    yield join(leaf((19, 0, 72), (x, -3, z), 3.6, PINK) for x, z in ((35, 83), (36, 73), (30, 64))).mirror().bone("Head")
+    yield printed(body.torso(MAGENTA, MAGENTA, girth=0.88), front=[star(0, 47, 4, YELLOW, 4)]) + body.collar(STEEL)
     yield turned([(8, 25, NAVY), (17, 27, STEEL), (25, 30, RED), (25, 32, STEEL), (16, 36, SKY), (10, 40)], 16).bone("Hips")
     yield join(ball((21 * x, 21 * y, 34), 2.2, YELLOW) for x, y in arc(8)).using(GLOW).bone("Hips")
-    yield body.arms(TEAL, skin, cuff=STEEL, girth=0.85) + body.legs(TEAL, girth=0.8) + body.paws(skin, LIME)
+    yield body.arms(MAGENTA, skin, cuff=STEEL, girth=0.85) + body.legs(MAGENTA, girth=0.8) + body.paws(skin, GREEN)

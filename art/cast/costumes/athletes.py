@@ -7,7 +7,7 @@ from .. import body, gear, head
 from ..forms import arc, ball, block, hoop, noodle, rod, turned
 from ..markings import bolt, dot, line, number, printed, star, stripe
 from ..palette import (BLACK, BLUE, BRONZE, CREAM, FAIR, GOLD, GREEN, INK, LEATHER, LIME, MAGENTA, NAVY, ORANGE, PEACH,
-                       RED, SKY, STEEL, TAN, TEAL, UMBER, WHITE, YELLOW)
+                       RED, STEEL, TAN, TEAL, UMBER, WHITE, YELLOW)
 from ..skeleton import TOPKNOT
 from ..wardrobe import costume
 
@@ -16,13 +16,13 @@ from ..wardrobe import costume
 def footballer():
     """Rio, number ten, with the ball under his arm."""
     black = "#3a2a2c"
-    yield head.face(BRONZE, black, lips="grin", frown=0.8) + head.shell(black, 38, 8, -34, 0.9)
+    yield head.face(BRONZE, black, lips="grin", frown=0.8) + head.crop(black)
     yield join(head.pinned(noodle([(0, 0, -2, 6), (0, 0, 4, 5.6), (0, -3, 12, 0)], black).gradient(black, GOLD), bearing, up)
                for bearing, up in ((0, 50), (0, 74), (180, 80), (180, 54), (180, 28)))
-    shirt = stripe(body.torso(SKY, NAVY), WHITE, -7.5, 7.5, lambda p: abs(p.x) if p.z > 32.9 else 99)
+    shirt = stripe(body.torso(RED, NAVY), WHITE, -7.5, 7.5, lambda p: abs(p.x) if p.z > 32.9 else 99)
     yield printed(shirt, front=[star(0, 46, 4, GOLD)], back=[number("10", 44, 4.6, NAVY)]) + body.collar(NAVY, 1.8)
-    yield body.arms(SKY, BRONZE, bare=BRONZE, cuff=NAVY) + body.held(gear.football((-3, 0, 8)), left=True)
-    yield body.legs(NAVY, bare=BRONZE, socks=SKY) + body.shoes(ORANGE, WHITE)
+    yield body.arms(RED, BRONZE, bare=BRONZE, cuff=NAVY) + body.held(gear.football((-3, 0, 8)), left=True)
+    yield body.legs(NAVY, bare=BRONZE, socks=RED) + body.shoes(LIME, WHITE)
 
 
 @costume(2500, "cheer")
@@ -44,28 +44,30 @@ def judo_girl():
     """Julia, black belt."""
     auburn, cotton = "#b8482a", "#fbfbff"
     yield head.face(FAIR, auburn, GREEN, "grin", lashes=True, frown=1.8) + head.hair(auburn) + head.fringe(auburn)
-    yield head.side_locks(auburn) + head.ponytail(auburn, YELLOW, 28, 7).move(z=4) + head.headband(BLUE, 84, 12, 3.4)
+    yield head.side_locks(auburn) + head.ponytail(auburn, BLUE) + head.headband(WHITE, 84, 12, 3.6, 4.2)
     lapels = line([(-7, 54), (0, 45), (5, 37)], 2.4, "#c2cbe4", 2) + line([(7, 54), (1, 46)], 2.4, "#c2cbe4", 2)
     yield printed(body.torso(cotton, cotton, girth=1.06), front=[lapels], back=[dot(0, 45, 6, BLUE), star(0, 45, 4.6, WHITE)])
     yield body.skirt(cotton, 26, 15.6, waist=12.6) + body.waistband(BLACK, 13.4, 36)
     yield body.arms(cotton, FAIR, cuff=BLUE, girth=1.25) + body.legs(cotton, girth=1.1, flare=1.2) + body.paws(FAIR, PEACH, 7.6, 5)
 
 
-@costume(2500, "dash")
+@costume(2500, "ready")
 def gokart():
     """Micky, who carries his kart as much as it carries him."""
     yield head.face(FAIR, LEATHER, BLUE, "grin", frown=1.4, ears=False)
-    yield stripe(head.hood(LIME, BLACK), WHITE, -4.5, 4.5, lambda p: p.x)
+    helmet = stripe(head.hood(LIME, BLACK), WHITE, -4.5, 4.5, lambda p: p.x)
+    yield printed(helmet, back=[dot(0, 77, 8, NAVY), number("1", 77, 4.6, WHITE)])
     yield ball((0, 17, 90), (16, 9, 2.6), NAVY, (16, 0, 0)).bone("Head")
     yield head.pinned(turned([(6, 0, WHITE), (4, 1.4, NAVY), (0, 1.8)], 8), 92, 4, 3.2).mirror()
     yield printed(body.torso(NAVY, NAVY), front=[bolt(0, 47, 4.6, LIME)]) + body.arms(NAVY, WHITE, cuff=LIME)
     tub = block((0, 0, 30), (29, 34, 10), ORANGE, 3) + noodle([(0, 14, 30, 5.4), (0, 27, 28, 3.6)], ORANGE).scale(x=1.8)
+    tub += block((0, 27, 26), (28, 5, 3), WHITE)
     tyre = turned([(0, -2.6, BLACK), (6.4, -2.6), (6.4, 2.6), (3.4, 3, YELLOW), (0, 3.4)], 8).rotate(y=90)
-    wheels = (tyre.move(17, -12, 27) + tyre.scale(0.8).move(15, 16, 26)).mirror()
-    spoiler = box((36, 7, 2), WHITE).move(0, -20, 43)
-    for x in (-15, -3, 9):
+    wheels = (tyre.scale(1.4).move(20, -13, 27) + tyre.scale(1.05).move(17, 16, 26)).mirror()
+    spoiler = box((42, 4, 7), WHITE).rotate(x=30).move(0, -20, 44)
+    for x in (-21, -9, 3, 15):
         spoiler = stripe(spoiler, BLACK, x, x + 6, lambda p: p.x)
-    fin = box((1.6, 9, 8), ORANGE).move(18, -20, 43) + rod((7, -15, 34), (7, -20, 42), 1.1, STEEL, 4)
+    fin = box((1.6, 9, 8), ORANGE).move(21.6, -20, 44) + rod((7, -15, 34), (7, -20, 42), 1.1, STEEL, 4)
     exhaust = turned([(2.2, 0, STEEL), (3, 6, INK), (0, 5)], 6).rotate(x=90).move(6, -16, 29)
     yield (tub + wheels + spoiler + (fin + exhaust).mirror() + hoop((0, 16, 39), 4.6, 1.1, BLACK, turn=(55, 0, 0))).bone("Hips")
     yield body.legs(NAVY) + body.shoes(LIME, WHITE)
@@ -75,13 +77,13 @@ def gokart():
 def cricket():
     """Kobrix, padded up and going for six."""
     kit_colour, black = "#18a06c", "#33262c"
-    yield head.face(BRONZE, black, lips="grin", frown=1) + head.shell(black, 36, 4, -42, 0.9, sides=12)
+    yield head.face(BRONZE, black, lips="grin", frown=1) + head.crop(black)
     yield printed(head.hat(head.cap(kit_colour, kit_colour).scale(1.08), 8, 0, 85), front=[star(0, 91, 3.4, GOLD)])
     yield join(noodle([(22 * x, 2 + 21 * y, 70 - (70 - z) * y, 0.8) for x, y in arc(7, -90, 90)], STEEL, 4)
                for z in (54, 59)).bone("Head") + ball((21, -2, 73), (3, 7, 9), kit_colour, sides=6).mirror().bone("Head")
     vee = line([(-7, 53), (0, 44)], 2, kit_colour, 2).mirror()
     yield printed(body.torso(CREAM, WHITE, belt=kit_colour), front=[vee], back=[number("6", 45, 5.6, kit_colour)])
-    yield body.arms(WHITE, GOLD, cuff=kit_colour, hand_size=1.25) + body.held(gear.cricket_bat().rotate(y=24))
+    yield body.arms(WHITE, GOLD, cuff=kit_colour, hand_size=1.25) + body.held(gear.cricket_bat().rotate(y=34))
     pad = join(noodle([(x, y, 9, 2), (x, y + 0.6, 18, 2.3), (x, y, 26, 2)], CREAM, 4) for x, y in ((-3.2, 3.4), (0, 4.8), (3.2, 3.4)))
     yield stripe(body.legs(WHITE), kit_colour, 12, 14.4) + body.on_leg(pad).mirror() + body.shoes(WHITE, RED)
 

@@ -1,5 +1,6 @@
 """Figures out of stories."""
 
+from math import sin
 from random import Random
 
 from kit import GLOW, join, shade
@@ -9,7 +10,7 @@ from .. import body, gear, head
 from ..forms import arc, block, cushion, heart_outline, hoop, leaf, noodle, rod, spike, turned
 from ..markings import dot, heart, line, oval, printed, stamp, star, stripe
 from ..palette import (BLACK, BLUE, CREAM, DARK_BROWN, FAIR, GOLD, GREEN, INK, LEATHER, LIME, MAGENTA, ORANGE, PEACH,
-                       PINK, PURPLE, RED, STEEL, TAN, WHITE, YELLOW)
+                       PINK, RED, STEEL, TAN, TEAL, WHITE, YELLOW)
 from ..skeleton import SPINE, TOPKNOT
 from ..wardrobe import costume
 
@@ -56,7 +57,7 @@ def skeleton():
     teeth = line([(-7, 61.4), (0, 59.8), (7, 61.4)], 1, INK, 2) + join(line([(x, 58.2), (x, 62.4)], 0.8, INK) for x in (-4.4, -1.5, 1.5, 4.4))
     crack = line([(3, 86), (-1, 80), (4, 76), (0, 70)], 1.2, gaps)
     yield printed(skull, back=[crack]) + sockets + printed(jaw, front=[teeth]) + head.bead_eyes(skull + sockets, 8, 0.85, LIME)
-    topper = turned([(0, 0, PURPLE), (15, 0), (15, 1.4), (9, 1.8, ORANGE), (9.4, 6, PURPLE), (11.4, 19), (0, 19)], 12)
+    topper = turned([(0, 0, TEAL), (15, 0), (15, 1.4), (9, 1.8, ORANGE), (9.4, 6, TEAL), (11.4, 19), (0, 19)], 12)
     yield head.hat(topper, 4, 20, 90) + body.bow((0, 8, 52), 8, ORANGE).bone("Chest")
     yield turned([(0, 36, gaps), (7, 38), (8.6, 46), (5, 56)], 8, 0.8).bone(SPINE)
     yield join(hoop((0, 0, z), radius, 1.7, bone, 0.82) for z, radius in ((40, 8.6), (45, 10.4), (50, 10))).bone(SPINE)
@@ -67,13 +68,13 @@ def skeleton():
         rings = [ring for z in joints for ring in ((1.7, z - 3.4), (3.3, z - 1.2), (3.3, z + 1.2), (1.7, z + 3.4))]
         return turned([(0, joints[0] - 3.4, bone), *rings, (0, joints[-1] + 3.4)], 6)
     yield body.on_arm(long_bones(-20, -11, 0) + body.fist(bone, 1.1)).mirror()
-    yield body.on_leg(long_bones(8, 19, 29)).mirror() + body.shoes(PURPLE, ORANGE, WHITE)
+    yield body.on_leg(long_bones(8, 19, 29)).mirror() + body.shoes(TEAL, ORANGE, WHITE)
 
 
 @costume(2250, "wave")
 def santa():
     """With the sack."""
-    yield head.face(FAIR, WHITE, BLUE, frown=-1, nose=1.6, ears=False) + head.shell(WHITE, 40, -14, -44, ridges=1.4)
+    yield head.face(FAIR, WHITE, BLUE, frown=-1, nose=1.6, ears=False) + head.hair(STEEL, 40, -14)
     yield head.beard(WHITE, 16, 1.15).move(z=-3.6) + head.moustache(WHITE, 12, 2).move(z=0.6)
     yield head.hat(head.bobble_hat(RED, WHITE, (21, -8, 15)), 14, 0, 86)
     coat = stripe(body.torso(RED, RED, belt=BLACK, girth=1.1, belly=3.6), WHITE, 27, 31)
@@ -86,7 +87,7 @@ def santa():
 
 def _boulder(at, radii, colour, seed):
     jitter = Random(seed)
-    rock = ellipsoid(1, colour, 7, 4).deform(lambda p: p * jitter.uniform(0.92, 1.14))
+    rock = ellipsoid(1, colour, *((9, 5) if max(radii) > 8 else (6, 4))).deform(lambda p: p * jitter.uniform(0.96, 1.1))
     rock = rock.paint_faces(lambda _: shade(colour, jitter.uniform(0.88, 1.08)))
     return rock.scale(x=radii[0], y=radii[1], z=radii[2]).move(*at)
 
@@ -94,21 +95,22 @@ def _boulder(at, radii, colour, seed):
 @costume(2250, "ready")
 def golem():
     """Garden rocks, mossy on top, with crystals down his back and a small tree in blossom."""
-    stone, dark, moss, light = "#a9b0c4", "#7c849e", "#7cc843", "#6ff6ff"
-    skull = block((0, 1, 73), (35, 31, 32), stone, 6.5).flat().bone("Head")
+    stone, dark, moss, light = "#d9c9ac", "#ad9a84", "#7cc843", "#6ff6ff"
+    skull = head.skull(stone, (22, 17.4, 17), 0.22, 10).flat()
+    skull = skull.paint_faces(lambda p: moss if p.z > 83 + p.y / 4 else shade(stone, 0.96 + 0.06 * sin(p.x * p.z)))
     sockets = stamp(skull, oval(7.2, 73, 4.6, 5, INK).mirror())
     cracks = line([(6, 82), (2, 76), (6, 71), (3, 65)], 1.1, shade(dark, 0.7)) + line([(2, 76), (-5, 73)], 1.1, shade(dark, 0.7))
-    yield printed(skull, back=[cracks]) + sockets + head.bead_eyes(skull + sockets, 7, 0.95, light) + head.mouth(skull, "grin", 66)
-    yield block((0, 0, 0), (14, 6, 4.6), dark).flat().rotate(y=-9).move(8, 16, 80).mirror().bone("Head")
-    yield _boulder((0, 0, 88), (18, 16, 5), moss, 1).bone("Head") + _boulder((18, 0, 71), (4, 6, 7), dark, 2).mirror().bone("Head")
+    yield printed(skull, back=[cracks]) + sockets + head.bead_eyes(skull + sockets, 7, 0.95, light) + head.mouth(skull, "laugh", 65.4, 1.15)
+    yield _boulder((0, 0, 0), (8, 4, 3), dark, 13).rotate(y=-9).move(8, 13.6, 80.6).mirror().bone("Head")
+    yield (_boulder((0, 17.4, 69), (3.6, 3, 2.6), dark, 1) + _boulder((22, 0, 71), (4, 5, 6), dark, 2).mirror()).bone("Head")
     tree = noodle([(3, 0, 90, 2.2), (6, 0, 97, 1.7), (2, 0, 103, 1.4)], LEATHER, 5) + rod((6, 0, 97), (12, 0, 100), 1.1, LEATHER, 4)
     yield (tree + _boulder((0, 0, 106), (9, 8, 5), PINK, 3) + _boulder((13, 0, 102), (5.6, 5, 3.6), PINK, 4)).bone(TOPKNOT)
-    chest = _boulder((0, 0, 46), (18, 14, 14), stone, 5).bone("Chest")
+    chest = _boulder((0, 0, 46), (20, 15, 14), stone, 5).bone("Chest")
     yield printed(chest, front=[star(0, 46, 5.6, light, 4)]) + _boulder((0, 0, 31), (13, 11, 8), dark, 6).bone("Hips")
     crystal = turned([(3, 0, BLUE), (4, 9, light), (0, 15)], 5).flat()
-    yield join(crystal.scale(size).aim((x, -1, z)).move(x * 7, -9, 45 + z * 4).bone("Chest")
+    yield join(crystal.scale(size * 1.25).aim((x, -1, z)).move(x * 7, -9, 45 + z * 4).bone("Chest")
                for x, z, size in ((0, 0.3, 1.15), (1, 0.8, 1), (-1, 0.7, 1.05), (0.5, -0.6, 0.7), (-0.6, -0.5, 0.7)))
-    shoulder = _boulder((4, 0, -3), (9, 9, 8.6), dark, 7) + _boulder((8, 0, 0), (5, 7, 6), moss, 8)
-    yield body.on_arm(shoulder + _boulder((2, 0, -14), (6, 6, 7), stone, 9) + _boulder((2, 0, -25), (8.6, 8.6, 8), dark, 10)).mirror()
-    leg = _boulder((1, 0, 24), (6.6, 7, 8), stone, 11) + _boulder((1, 0, 13), (6.6, 7, 8), stone, 12)
-    yield (body.on_leg(leg) + block((8.6, 2.6, 4), (14, 19, 8), dark, 2.6).flat().bone("Foot.R")).mirror()
+    shoulder = _boulder((6, 0, -4), (10, 10, 9.6), dark, 7) + _boulder((12, 0, 0), (5, 7, 6), moss, 8)
+    yield body.on_arm(shoulder + _boulder((4, 0, -15), (7, 7, 7), stone, 9) + _boulder((4, 0, -26), (10, 10, 9), dark, 10)).mirror()
+    leg = _boulder((1, 0, 24), (7, 7.6, 8.4), stone, 11) + _boulder((1, 0, 13), (7, 7.6, 8.4), stone, 12)
+    yield (body.on_leg(leg) + _boulder((9, 3, 4.6), (8, 11, 4.8), dark, 14).bone("Foot.R")).mirror()

@@ -28,20 +28,20 @@ def tibba():
 def wonder():
     """A worker of wonders, in a starry cloak and a crooked hat."""
     yield head.tibba_face("laugh", 0, ears=False) + head.hair(TEAL, temple=-20) + head.fringe(TEAL)
-    brim = turned([(12, -1, shade(PURPLE, 0.8)), (28, -1.6, GOLD), (28, 0), (26, 0.4, PURPLE), (17, 2, GOLD),
+    brim = turned([(12, -1, shade(RED, 0.8)), (28, -1.6, GOLD), (28, 0), (26, 0.4, RED), (17, 2, GOLD),
                    (15.4, 6)], 14)
-    peak = noodle([(0, 0, 5, 15.6), (0, -1, 14, 10), (3, -3, 23, 5.6), (10, -5, 27, 2.8), (16, -6, 23, 0)], PURPLE, 10)
+    peak = noodle([(0, 0, 5, 15.6), (0, -1, 14, 10), (3, -3, 23, 5.6), (10, -5, 27, 2.8), (16, -6, 23, 0)], RED, 10)
     yield printed(head.hat(brim + peak, 14, -6), front=[star(3, 99, 4.4, YELLOW)], back=[star(-2, 95, 4.4, YELLOW)])
-    yield printed(body.torso(MAGENTA, MAGENTA), front=[star(0, 45, 6, YELLOW)]) + body.skirt(MAGENTA, 23, 17, GOLD)
+    yield printed(body.torso(WHITE, WHITE), front=[star(0, 45, 6, RED)]) + body.skirt(WHITE, 23, 17, GOLD)
     stars = star(0, 42, 5.4, YELLOW) + star(9, 31, 3.4, WHITE).mirror() + star(0, 28, 2.6, WHITE)
-    yield printed(body.cape(PURPLE, GOLD, trim=GOLD), back=[stars])
-    yield body.arms(PURPLE, WHITE, cuff=GOLD) + body.held(gear.wand()) + body.legs(WHITE) + body.curled_shoes(PURPLE)
+    yield printed(body.cape(RED, GOLD, trim=GOLD), back=[stars])
+    yield body.arms(RED, WHITE, cuff=GOLD) + body.held(gear.wand()) + body.legs(NAVY) + body.curled_shoes(RED)
 
 
 @costume(1900, "ready")
 def zombie():
     """Fresh from the grave, with her hair on end and a bone through it."""
-    skin, rags, mop = "#a9dc7c", "#8a5cc8", "#1f8f94"
+    skin, rags, mop = "#a9dc7c", "#e58a9c", "#27aaa6"
     bald = head.skull(skin)
     stitches = line([(8, 66), (15, 64)], 0.9, INK) + join(line([(x, 62.6), (x + 0.8, 67.4)], 0.8, INK) for x in (10, 13))
     sockets = stamp(bald, oval(8.3, 72.6, 6.2, 7, "#6d8f78").mirror())
@@ -79,27 +79,32 @@ def hippy():
     yield body.arms(MAGENTA, PEACH, cuff=YELLOW) + body.legs(BLUE, flare=3.4) + body.shoes(TAN, size=0.95)
 
 
+def _freckles(x, height):
+    return join(dot(x + dx, height + dz, size, LEATHER) for dx, dz, size in ((0, 0, 1.4), (-4, -3, 1), (2, -4, 0.8)))
+
+
 @costume(1800, "cheer")
 def banana():
     """Looks out of a ripe one, half peeled."""
     flesh = "#fff3c0"
-    yield head.hooded_tibba() + head.hood(YELLOW, flesh)
-    stalk = noodle([(0, -2, 85, 17), (0, -3, 96, 12.4), (3, -7, 107, 7), (8, -11, 114, 2.8)], YELLOW, 8)
+    seams = line([(11, 62), (12.6, 70), (12, 79), (9, 86)], 1.2, "#dba520", 2, 0.3).mirror()
+    yield head.hooded_tibba() + printed(head.hood(YELLOW, flesh), back=[seams + _freckles(3, 72)])
+    stalk = noodle([(0, -2, 86, 15.6), (0, -3, 96, 12.4), (3, -7, 107, 7), (8, -11, 114, 2.8)], YELLOW, 12, 2)
     yield (stalk + rod((7, -10, 113), (12, -14, 118), 2.8, DARK_BROWN)).bone(TOPKNOT)
     fruit = noodle([(0, -1, 62, 15), (0, 0, 48, 15.4), (0, -1, 35, 14), (0, -8, 24, 9.6), (2, -19, 19, 4.6)], YELLOW, 10)
-    freckles = join(dot(x, z, 1, TAN) for x, z in ((-6, 36), (-8, 33), (7, 38)))
     yield printed(fruit.shaded(0.92, 1).bone(SPINE), front=[oval(0, 42, 6, 4.6, BLUE), star(0, 42, 3.4, WHITE)],
-                  back=[freckles])
+                  back=[_freckles(-3, 35)])
     yield ball((2, -22, 18.6), 3.6, DARK_BROWN).bone("Hips")
     peel = leaf((0, -13, 62), (0, -25, 35), 8, flesh, 2.4)
     yield join(peel.rotate(z=turn) for turn in (-42, 0, 42)).bone(CAPE)
-    yield body.arms(YELLOW, PEACH, cuff=flesh, girth=1.1) + body.legs(LEATHER) + body.shoes(GREEN)
+    yield body.arms(YELLOW, PEACH, cuff=flesh, girth=1.1) + body.legs(YELLOW) + body.shoes(GREEN)
 
 
 @costume(1800, "ready")
 def dino():
     """A romper suit that has swallowed her."""
-    yield head.hooded_tibba("grin", 1.2) + head.hood(GREEN)
+    spots = join(dot(x, z, size, LIME) for x, z, size in ((11, 79, 3.4), (15, 71, 2.4), (8, 68, 2))).mirror()
+    yield head.hooded_tibba("grin", 1.2) + printed(head.hood(GREEN), back=[spots])
     snout = ball((0, 15, 90), (14, 12, 6), GREEN).bone("Head")
     yield printed(snout, front=[dot(4, 92, 1.2, INK).mirror()])
     yield join(spike((12 * x, 15 + 10 * y, 88), (12 * x, 15.5 + 10 * y, 82), 2, WHITE, 4)
@@ -116,8 +121,10 @@ def dino():
 @costume(1800, "cheer")
 def penguin():
     """A rockhopper suit, with a fish for later."""
-    coat = "#38466e"
-    yield head.hooded_tibba() + head.hood(coat, WHITE)
+    coat = "#3d5c9e"
+    feathers = join(line([(x - 4, z + 2), (x, z - 1), (x + 4, z + 2)], 1.5, SKY, 2, 0.3)
+                    for x, z in ((0, 80), (-6, 73), (6, 73)))
+    yield head.hooded_tibba() + printed(head.hood(coat, WHITE), back=[feathers])
     yield noodle([(0, 14, 89, 5.4), (0, 23, 88, 4), (0, 30, 85, 0)], ORANGE).scale(x=1.5).bone("Head")
     yield head.pinned(ball((0, 0, 0), (4, 4, 2.4), WHITE) + ball((0, 0, 1.8), (2.2, 2.2, 1.2), INK), 42, 53, 3.4).mirror()
     yield join(leaf((13, 2, 91), (x, -6, z), 3, YELLOW) for x, z in ((31, 95), (26, 104))).mirror().bone("Head")
@@ -137,33 +144,33 @@ def superhero():
     yield join(noodle([(x, 10, 86, 5), (x * 1.4, 7, 96, 6), (x * 1.8, -4, top - 5, 4), (x * 2.4, -12, top, 0)],
                       TEAL).shaded(0.9, 1.25) for x, top in ((0, 113), (6.5, 104), (-6.5, 104))).bone(TOPKNOT)
     yield join(leaf((20, 2, 74), (x, -6, z), 3.2, GOLD) for x, z in ((29, 92), (31, 81))).mirror().bone("Head")
-    yield printed(body.torso(WHITE, PURPLE, belt=GOLD), front=[dot(0, 45, 6.2, MAGENTA), bolt(0, 45, 5.6, YELLOW)])
-    yield printed(body.cape(MAGENTA, GOLD, 17, 23, GOLD), back=[dot(0, 38, 8, WHITE), bolt(0, 38, 7.4, PURPLE)])
-    yield body.arms(WHITE, MAGENTA, cuff=GOLD, hand_size=1.2) + body.legs(PURPLE) + body.boots(MAGENTA, GOLD)
+    yield printed(body.torso(WHITE, NAVY, belt=GOLD), front=[dot(0, 45, 6.2, MAGENTA), bolt(0, 45, 5.6, YELLOW)])
+    yield printed(body.cape(MAGENTA, GOLD, 17, 23, GOLD), back=[dot(0, 38, 8, WHITE), bolt(0, 38, 7.4, NAVY)])
+    yield body.arms(WHITE, MAGENTA, cuff=GOLD, hand_size=1.2) + body.legs(NAVY) + body.boots(MAGENTA, GOLD)
 
 
 @costume(2000, "dash")
 def skater_girl():
-    """Tibba's granddaughter: the family hair in bunches, a cap back to front and a board."""
-    mint = "#52e0c0"
-    yield head.face(PEACH, shade(TEAL, 0.5), "#2a9d6a", lashes=True) + head.hair(mint) + head.fringe(mint)
-    yield head.hat(head.cap(MAGENTA, YELLOW).rotate(z=160), 12, 0, 87)
-    bunch = noodle([(19, -6, 76, 2.6), (27, -7, 77, 5.6), (31, -8, 68, 5), (29, -8, 58, 0)], mint, 6)
-    yield (bunch + ball((22, -6, 77), (2, 4.4, 4.4), YELLOW, sides=6)).mirror().bone("Head")
+    """Tibba's granddaughter: a streak of the family teal, a cap back to front and a board."""
+    brown = "#9a5430"
+    yield head.face(PEACH, DARK_BROWN, "#2a9d6a", lashes=True) + head.hair(brown) + head.fringe(TEAL)
+    yield head.hat(head.cap(MAGENTA, YELLOW).rotate(z=140), 2, 0, 87)
+    bunch = noodle([(19, -6, 74, 2.6), (27, -7, 72, 6), (33, -8, 76, 4), (35, -8, 83, 0)], brown, 6, 2)
+    yield (bunch + ball((22, -6, 73), (2, 4.4, 4.4), YELLOW, sides=6)).mirror().bone("Head")
     yield printed(body.torso(YELLOW, BLUE, girth=0.95), front=[heart(0, 45, 5, MAGENTA)])
-    yield body.on_back(gear.skateboard(), 38, -13, 40) + body.arms(YELLOW, PEACH, bare=PEACH, cuff=MAGENTA, girth=0.92)
+    yield body.on_back(gear.skateboard().scale(1.15), 58, -14, 41) + body.arms(YELLOW, PEACH, bare=PEACH, cuff=MAGENTA, girth=0.92)
     yield body.legs(BLUE, bare=PEACH, socks=WHITE) + body.shoes(MAGENTA, WHITE, WHITE, 1.1)
 
 
 @costume(1900, "ready")
 def ninja():
     """All in midnight blue, but the topknot gives her away."""
-    cloth = "#3b4080"
+    cloth = "#34508e"
     yield head.tibba_face(None, 2, ears=False) + head.hood(cloth) + head.topknot(band=RED).move(z=2.5)
     yield turned([(10, 54, cloth), (18, 59), (21.6, 66), (20, 67.6)], 14, 0.98).move(y=1).bone("Head")
-    yield head.headband(RED, 86, 13, 4.4, 4.6) + head.ribbons(RED, 80, 22).move(y=-1)
+    yield head.headband(RED, 86, 13, 4.4, 4.6) + head.ribbons(RED, 80, 14).move(y=-1)
     yield printed(body.torso(cloth, cloth), front=[line([(-6, 53), (0, 45), (5, 37)], 1.8, STEEL, 2)])
-    yield body.waistband(RED) + body.on_back(gear.sword(BLACK), 52, -13, 45) + body.on_back(gear.sword(RED), -52, -14, 45)
+    yield body.waistband(RED) + body.on_back(gear.sword(STEEL).scale(1.2), 58, -15, 47) + body.on_back(gear.sword(GOLD).scale(1.2), -58, -17, 47)
     yield body.arms(cloth, PEACH, cuff=STEEL) + body.legs(cloth, bare=STEEL, girth=1.1) + body.shoes(BLACK, STEEL, size=0.9)
 
 

@@ -7,8 +7,8 @@ from kit import join, shade
 from .. import body, gear, head
 from ..forms import arc, ball, cushion, hoop, leaf, noodle, spike, turned
 from ..markings import dot, dye, line, printed, star
-from ..palette import (BLACK, BLUE, BRONZE, CREAM, FAIR, GOLD, GREEN, INK, LEATHER, MAGENTA, NAVY, OLIVE, ORANGE,
-                       PURPLE, RED, SKY, STEEL, TAN, TEAL, WHITE, YELLOW)
+from ..palette import (BLACK, BLUE, BRONZE, CREAM, FAIR, GOLD, GREEN, INK, LEATHER, MAGENTA, NAVY, OLIVE, ORANGE, RED,
+                       SKY, STEEL, TAN, TEAL, WHITE, YELLOW)
 from ..skeleton import FIST, along_arm
 from ..wardrobe import costume
 
@@ -21,10 +21,11 @@ def arab_prince():
     yield head.face(OLIVE, _BLACK_HAIR, lips="grin", ears=False)
     yield noodle([(19 * x, 14.4 * y, 70 - 13 * y, 1.6 + 1.6 * y) for x, y in arc(7, -75, 75)], _BLACK_HAIR, 5).bone("Head")
     yield head.shell(WHITE, 36, -20, -30, 2.4)
-    yield join(noodle([(15 * x, 13 * y, 80, 6), (19 * x, 16 * y, 64, 6.4), (20 * x, 18 * y, 50 + 7 * y, 0)], WHITE, 5)
-               for x, y in arc(7, 88, 272)).bone("Head")
+    cloth = turned([(24, 48, GOLD), (24.2, 50.4, WHITE), (24.6, 62), (24.4, 74), (22, 84), (16.6, 89.6)], 16, 0.92)
+    cloth = cloth.without(lambda p: p.y > 5).deform(lambda p: (p.x, p.y, p.z + max(0, 62 - p.z) * abs(p.x) / 44))
+    yield (cloth + cloth.inside_out().scale(x=0.97, y=0.97)).bone("Head")
     yield head.hat(hoop((0, 0, 0), 17.4, 1.7, BLACK) + hoop((0, 0, 2.8), 15.6, 1.5, GOLD), 8, 0, 87)
-    bisht = "#7a2f8e"
+    bisht = "#12876c"
     yield printed(body.torso(WHITE, WHITE), front=[line([(6, 53), (6.6, 45), (7, 36)], 3, GOLD).mirror() + body.buttons(GOLD, (44, 48), 1)])
     yield body.skirt(WHITE, 12, 15.6, GOLD) + printed(body.cape(bisht, GOLD, 13, 21, GOLD), back=[star(0, 30, 7, GOLD, 8, 0.72)])
     yield body.arms(bisht, OLIVE, cuff=GOLD, girth=1.15) + body.legs(WHITE) + body.shoes(LEATHER, GOLD, size=0.92)
@@ -39,10 +40,12 @@ def slumboy():
     yield head.face(BRONZE, _BLACK_HAIR) + head.hair(_BLACK_HAIR)
     yield join(noodle([(x + 5, 13, 85, 4), (x, 14, 93, 5.6), (x - 5, 5, 97, 4.6), (x - 9, -5, 98, 0)], shade(_BLACK_HAIR, 1.3))
                for x in (-6, 1, 8)).bone("Head")
-    yield printed(body.torso(MAGENTA, MAGENTA), front=[line([(0, 37), (0, 45), (0, 53)], 4, GOLD), body.buttons(WHITE, (40, 44, 48), 1)])
-    yield body.skirt(MAGENTA, 20, 16.6, GOLD) + body.collar(TEAL, 3, 9.6) + body.on_back(gear.drum(), 76, -17, 39)
+    yield head.headband(ORANGE, 82, 14, 4, 4) + head.ribbons(ORANGE, 77, 13).move(y=-1)
+    placket = [line([(0, 34), (0, 45), (0, 53)], 4, GOLD, 2), body.buttons(WHITE, (38, 43, 48), 1)]
+    yield printed(body.torso(MAGENTA, CREAM), front=placket) + body.skirt(CREAM, 24, 16.4, GOLD, 12.2, 35)
+    yield body.collar(TEAL, 3, 9.6) + body.on_back(gear.drum(), 76, -17, 39)
     yield noodle([(7, -6, 55, 2.6), (17, -13, 56, 3.4), (25, -17, 50, 3.6), (33, -20, 53, 0)], TEAL, 5).mirror().bone("Chest")
-    yield body.arms(MAGENTA, BRONZE, cuff=GOLD) + body.legs(CREAM) + body.curled_shoes(ORANGE)
+    yield body.arms(CREAM, BRONZE, cuff=GOLD) + body.legs(TEAL, girth=1.15) + body.curled_shoes(ORANGE)
 
 
 @costume(2250, "wave")
@@ -66,11 +69,13 @@ def russian_girl():
 def mexican():
     """Carlos, a mariachi, and proud of that moustache."""
     suit = "#1f8f9c"
-    yield head.face(OLIVE, _BLACK_HAIR, nose=1.2) + head.shell(_BLACK_HAIR, 38, 4, -40, sides=12)
+    yield head.face(OLIVE, _BLACK_HAIR, nose=1.2) + head.crop(_BLACK_HAIR)
     yield head.moustache(_BLACK_HAIR, 17, 6, 2.8).move(y=0.6, z=1)
     sombrero = turned([(14, -1, CREAM), (27, -0.6, RED), (32, 3, GOLD), (32.4, 4.4), (29, 3, CREAM), (25, 1.6), (15, 2, RED),
                        (13.6, 6, CREAM), (10, 17), (6, 21), (0, 22)], 16)
-    yield head.hat(sombrero, 16, 0, 87)
+    beads = join(spike((21 * x, 21 * y, 1.6), (21 * x, 21 * y, 3.6), 3.2, (GREEN, RED)[i % 2], 4)
+                 for i, (x, y) in enumerate(arc(14)))
+    yield head.hat(sombrero + beads, 16, 0, 87)
     yield printed(body.torso(suit, suit, belt=RED),
                   front=[line([(0, 37), (0, 45), (0, 53)], 6, WHITE), body.buttons(GOLD, (40, 44, 48), x=6).mirror()])
     yield body.bow((0, 11, 52), 8, RED).bone("Chest") + body.on_back(gear.guitar(ORANGE), 56, -14, 40)
@@ -81,7 +86,7 @@ def mexican():
 def guardian():
     """Harry of the palace guard, who keeps the crown where he can feel it."""
     fur = "#38344c"
-    yield head.face(FAIR, LEATHER, BLUE, "smile", frown=0.6) + head.shell(LEATHER, 36, 2, -42, 0.9, sides=12)
+    yield head.face(FAIR, LEATHER, BLUE, "smile", frown=0.6) + head.crop(LEATHER)
     bearskin = turned([(15, -2, fur), (20.4, -1.6), (22, 6), (22, 16), (19, 25), (11, 31), (0, 32.4)], 14).shaded(0.9, 1.5)
     yield head.hat(bearskin + leaf((20.6, 4, 2), (23, 2, 27), 3, RED, 4.4), 10)
     yield noodle([(20.6 * x, 2 + 9 * y, 78 - 22 * y ** 0.6, 1.1) for x, y in arc(9, -89, 89)], GOLD, 4).bone("Head")
@@ -89,8 +94,8 @@ def guardian():
                   back=[line([(-8, 53), (0, 45), (9, 37)], 2.6, WHITE, 3).mirror()])
     yield body.collar(BLACK, 2.2) + ball((12, 0, 54), (5, 4.4, 2), GOLD, sides=6).mirror().bone("Chest")
     points = join(spike((6 * x, 6 * y, 2), (8 * x, 8 * y, 10), 2.4, GOLD, 4) for x, y in arc(6))
-    crown = turned([(0, -2, WHITE), (7.4, -2), (7.4, 0.4, GOLD), (7, 3.4, PURPLE), (5, 8), (0, 9)], 8) + points
-    yield body.on_back(crown + ball((0, -7.4, 2), 1.9, RED) + ball((0, 0, 10), 2, GOLD), y=-17, z=37)
+    crown = turned([(0, -2, WHITE), (7.4, -2), (7.4, 0.4, GOLD), (7, 3.4, BLUE), (5, 8), (0, 9)], 8) + points
+    yield body.on_back((crown + ball((0, -7.4, 2), 1.9, TEAL) + ball((0, 0, 10), 2, GOLD)).scale(1.35), y=-19, z=34)
     yield body.arms(RED, WHITE, cuff=BLACK) + body.legs(BLACK) + body.shoes(BLACK, STEEL, size=1.1)
 
 

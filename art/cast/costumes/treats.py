@@ -5,7 +5,7 @@ from math import cos, sin
 from kit import join
 
 from .. import body, gear, head
-from ..forms import arc, ball, block, cushion, heart_outline, hoop, leaf, noodle, spike, turned
+from ..forms import arc, ball, block, cushion, heart_outline, hoop, leaf, noodle, spike, spline, turned
 from ..head import MOUTH_INSIDE
 from ..markings import dot, dye, line, oval, printed, star
 from ..palette import BLUE, CREAM, DARK_BROWN, GREEN, INK, LEATHER, LIME, NAVY, ORANGE, PINK, RED, WHITE, YELLOW
@@ -66,7 +66,7 @@ def hotdog():
     def mustard(low, count):
         return line([(5 * (-1) ** i, low + 6.4 * i) for i in range(count)], 3.2, YELLOW, 3)
     yield printed(sausage, [mustard(30, 5)], [mustard(56, 7)]) + _cartoon_face(sausage, meat, DARK_BROWN, spacing=6.4)
-    half = noodle([(11, -5, 28, 7), (13, -6, 40, 9), (14, -7, 54, 9.4), (15, -8, 70, 9.4), (14.6, -8, 84, 7.6)], bun, 10)
+    half = noodle([(11, -5, 28, 7), (13, -6, 40, 9), (14, -7, 54, 9.4), (15, -8, 70, 9.4), (14.6, -8, 84, 7.6)], bun, 10, 2)
     yield dye(half, CREAM, lambda p: p.x - 12).mirror().bone(SPINE_AND_HEAD)
     yield join(leaf((12, 2, z), (21, 6, z + 5), 4.6, LIME, 2.4) for z in (60, 69, 78)).mirror().bone("Head")
     napkin = body.cape(WHITE, WHITE, 26, 19).paint_faces(lambda p: RED if (p.z // 7.5 + (p.x > 0)) % 2 else None)
@@ -78,7 +78,8 @@ def hotdog():
 def heart():
     """Out for his daily run, with a sweatband on each wrist and a rose."""
     red = "#ff3f62"
-    outline = [(x, z + 69) for x, z in heart_outline(31, 24)]
+    lobe = spline([(0, 42), (16, 54), (29, 70), (30, 85), (20, 95), (8, 94), (0, 85)], 3)
+    outline = [*lobe, *((-x, z) for x, z in lobe[-2:0:-1])]
     shape = cushion(outline, 30, red, (0.92, 0.72, 0.4)).shaded(0.88, 1.1).bone(SPINE_AND_HEAD)
     shine = oval(-20, 85, 4.6, 2.2, "#ffc4d0", 40)
     pulse = line([(-20, 72), (-13, 72), (-7, 72), (-3, 81), (3, 62), (7, 72), (13, 72), (20, 72)], 2.6, WHITE, 2)
