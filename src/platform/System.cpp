@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <sys/utsname.h>
 
@@ -42,6 +43,10 @@ std::string Model() {
 
 int MemoryMegabytes() {
     return SDL_GetSystemRAM();
+}
+
+void ReturnFreeMemory() {
+    malloc_trim(0);
 }
 
 bool HasNetwork() {

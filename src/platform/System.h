@@ -9,6 +9,8 @@ namespace platform::System {
 std::string OperatingSystem();
 std::string Model();
 int MemoryMegabytes();
+/// Gives the system back what has been freed, which after a load is a good deal.
+void ReturnFreeMemory();
 /// A network interface other than loopback is up.
 bool HasNetwork();
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/ModelData.h"
 #include "engine/scene/Scene.h"
 #include "platform/Files.h"
+#include "platform/System.h"
 
 namespace engine {
 namespace {
@@ -123,6 +124,7 @@ bool Model::IsPrefetching() {
 
 void Model::UnloadUnused() {
     std::erase_if(Library::Instance().loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+    platform::System::ReturnFreeMemory();
 }
 
 bool Model::Has(std::string_view object) const {

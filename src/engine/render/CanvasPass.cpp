@@ -79,6 +79,9 @@ CanvasPass::CanvasPass(TextureCache& textures, MeshPass& meshes, Graphics::Frame
 void CanvasPass::Draw(const Painter& painter, int left) {
     const Vec2 toClip = 2 * Canvas::ScaleFactor() / Screen::Size();
     gl::Upload(GL_ARRAY_BUFFER, m_corners, std::as_bytes(painter.Corners()));
+    for (const Painter::Batch& batch : painter.Batches()) {
+        if (batch.brush.ink == Ink::Picture) m_textures.Prepare(batch.brush.sprite, batch.brush.pixelWidth);
+    }
     glEnable(GL_SCISSOR_TEST);
     for (const Painter::Batch& batch : painter.Batches()) {
         ClipTo(batch.style.clip, left);

@@ -10,6 +10,7 @@
 #include "engine/render/CanvasPass.h"
 #include "engine/render/WorldPass.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "platform/Files.h"
 
 namespace engine::Graphics {
@@ -77,6 +78,8 @@ public:
 private:
     /// Drawing a mesh out of sight uploads it, and makes the driver compile what it needs for it.
     void WarmUp() {
+        // A letter takes a millisecond or two to make, so the common ones are made one a frame, ahead of need.
+        if (m_nextLetter <= '~') Font::Instance().GetGlyph(m_nextLetter++);
         const auto deadline = std::chrono::steady_clock::now() + PRELOAD_TIME_PER_FRAME;
         const MeshPass::View nowhere{.toClip = Compose(Vec3(2), {}, Vec3(0)), .light = &GetSky()};
         auto& preloads = Requests::Instance().preloads;
@@ -91,6 +94,7 @@ private:
         }
     }
 
+    char32_t m_nextLetter = '!';
     FrameStats m_stats;
     TextureCache m_textures;
     MeshPass m_meshes{m_textures, m_stats};

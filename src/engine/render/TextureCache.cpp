@@ -15,29 +15,40 @@ int RasterWidth(float pixelWidth) {
     return std::min(RoundToInt(std::exp2(steps / STEPS_PER_OCTAVE)), platform::Bitmap::LONGEST_SIDE);
 }
 
-void Upload(platform::Bitmap bitmap, bool mipmapped) {
-    if (bitmap.IsEmpty()) bitmap = {1, 1, {0, 0, 0, 0}};
+platform::Bitmap PremultipliedPixels(const Sprite& sprite, int width) {
+    const Sprite::Data& data = sprite.Contents();
+    platform::Bitmap bitmap = data.svg.empty() ? data.bitmap : platform::Bitmap::RasterizeSvg(data.svg, width);
+    if (bitmap.IsEmpty()) return {1, 1, {0, 0, 0, 0}};
     for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
         for (std::size_t channel = i; channel < i + 3; ++channel) {
             bitmap.pixels[channel] = static_cast<std::uint8_t>(bitmap.pixels[channel] * bitmap.pixels[i + 3] / 255);
         }
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    gl::SetFiltering(mipmapped);
+    return bitmap;
 }
 
 }  // namespace
 
-void TextureCache::Bind(const Sprite& sprite, float pixelWidth) {
+TextureCache::Entry& TextureCache::EntryFor(const Sprite& sprite, float pixelWidth) {
     const Sprite::Data& data = sprite.Contents();
     const int width = data.svg.empty() || pixelWidth == ANY_WIDTH ? 0 : RasterWidth(pixelWidth);
     Entry& entry = m_entries[{&data, width}];
+    if (entry.sprite.expired()) {
+        entry.sprite = sprite.Identity();
+        entry.isMipmapped = width == 0;
+        entry.pixels = std::async(std::launch::async, PremultipliedPixels, sprite, width > 0 ? width : WORLD_WIDTH);
+    }
+    return entry;
+}
+
+void TextureCache::Bind(const Sprite& sprite, float pixelWidth) {
+    Entry& entry = EntryFor(sprite, pixelWidth);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    if (!entry.sprite.expired()) return;
-    entry.sprite = sprite.Identity();
-    Upload(data.svg.empty() ? data.bitmap : platform::Bitmap::RasterizeSvg(data.svg, width > 0 ? width : WORLD_WIDTH),
-           width == 0);
+    if (!entry.pixels.valid()) return;
+    const platform::Bitmap bitmap = entry.pixels.get();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    gl::SetFiltering(entry.isMipmapped);
 }
 
 void TextureCache::Sweep(glm::ivec2 screenSize) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,8 @@ public:
 
     /// A drawing is rasterised for `pixelWidth`, its width on screen. The sprite must not be none.
     void Bind(const Sprite& sprite, float pixelWidth);
+    /// Starts on a texture that Bind is about to need. A new screen's many drawings are so rasterised side by side.
+    void Prepare(const Sprite& sprite, float pixelWidth) { EntryFor(sprite, pixelWidth); }
     /// Frees the textures of sprites that are gone and, after the screen changed size, those made for the old one.
     void Sweep(glm::ivec2 screenSize);
 
@@ -23,7 +26,11 @@ private:
     struct Entry {
         std::weak_ptr<const void> sprite;
         gl::Texture texture;
+        std::future<platform::Bitmap> pixels;  // until they are uploaded
+        bool isMipmapped = false;
     };
+
+    Entry& EntryFor(const Sprite& sprite, float pixelWidth);
 
     std::map<std::pair<const void*, int>, Entry> m_entries;  // by sprite and width
     glm::ivec2 m_screenSize;
