@@ -18,21 +18,18 @@ public:
     /// The size that the podium and the model are laid out in.
     static constexpr Vec2 SIZE{440, 600};
     static constexpr float FEET_HEIGHT = 82;
+    /// Brings the tallest costume, at the scale the screen gives it, within SIZE.
+    static constexpr float MODEL_SCALE = 0.635f;
 
-    Showcase(Transform& stand, Transform& modelParent) : m_stand(stand), m_modelParent(modelParent) {}
+    explicit Showcase(Transform& stand) : m_stand(stand) {}
 
 private:
-    /// All costumes share a skeleton, so one scale suits them all, whatever their own in other menus.
-    static constexpr float MODEL_SCALE = 1900;
-
     void LateUpdate() override {
         const Vec2 room = rectTransform().Size() / SIZE;
         m_stand->SetLocalScale(std::min(room.x, room.y));
-        if (m_modelParent->ChildCount() == 0) return;
-        m_modelParent->SetLocalScale(MODEL_SCALE / m_modelParent->Children().back()->LocalScale().y);
     }
 
-    Ref<Transform> m_stand, m_modelParent;
+    Ref<Transform> m_stand;
 };
 
 void AddShowcase(MenuCharacter& menu, Node stage) {
@@ -43,7 +40,8 @@ void AddShowcase(MenuCharacter& menu, Node stage) {
     menu.CharacterParent = Group(stand, "CharacterParent", At(BOTTOM, {0, Showcase::FEET_HEIGHT}, {})).transform();
     // Models face away from the screen, as they do on the street.
     menu.CharacterParent->SetLocalRotation(Euler(0, 180, 0));
-    room.AddComponent<Showcase>(stand.transform(), *menu.CharacterParent);
+    menu.CharacterParent->SetLocalScale(Showcase::MODEL_SCALE);
+    room.AddComponent<Showcase>(stand.transform());
 }
 
 Text& AddCountdown(Node stage, std::string name) {
@@ -81,8 +79,8 @@ void AddCarousel(MenuCharacter& menu, Node parent) {
     Panel(strip, "Spotlight", {{0.375f, 0}, {0.625f, 1}, CENTRE, {}, {4, 10}}, GOLD, Look::Flat);
     for (CostumeCarousel::Slot& slot : menu.carousel.slots) {
         slot.rect = Group(strip, "").rectTransform();
-        slot.button = BlankButton(slot.rect, "", Fill({.left = 3, .right = 3}), NAVY);
-        slot.picture = Picture(slot.rect, "", Fill({6, 6, 6, 14}), {});
+        slot.button = BlankButton(slot.rect, "", Fill({.left = 3, .right = 3}), BLUE);
+        slot.picture = Picture(slot.rect, "", Fill({-2, 2, -2, 10}), {});
         slot.tick = Picture(slot.rect, "", At(BOTTOM_RIGHT, {-6, 12}, {36, 36}), Icon("tickGreen")).gameObject();
     }
 }
