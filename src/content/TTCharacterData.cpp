@@ -83,8 +83,12 @@ void TTCharacterData::PopulateAllCharacterData() {
 }
 
 CharacterData& TTCharacterData::Selected() {
+    return WornAs(PlayerData::SkinSelected().Value());
+}
+
+CharacterData& TTCharacterData::WornAs(int id) {
     TTCharacterData& catalogue = Instance();
-    CharacterData* record = FindBy(catalogue.allCharacters, &CharacterData::ID, PlayerData::SkinSelected().Value());
+    CharacterData* record = FindBy(catalogue.allCharacters, &CharacterData::ID, id);
     return record ? *record : catalogue.Tibba;
 }
 

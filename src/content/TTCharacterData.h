@@ -66,6 +66,8 @@ public:
 
     /// The costume the player wears: the default one when the stored id has no record.
     static CharacterData& Selected();
+    /// The same for a save whose selected costume has this id.
+    static CharacterData& WornAs(int id);
     /// Every costume in id order, whatever the remote order says.
     std::deque<CharacterData>& Records() { return m_records; }
     /// The ArtName of every costume; it needs no catalogue.

@@ -85,7 +85,7 @@ void MenuDeath::Hide() {
 }
 
 void MenuDeath::ShowCharacter() {
-    const CharacterData& costume = TTCharacterData::Instance().GetDataForID(PlayerData::SkinSelected().Value());
+    const CharacterData& costume = TTCharacterData::Selected();
     if (!costume.characterTemplate) return;
     characterObject = costume.characterTemplate.Instantiate(characterParent.Get());
     Transform& model = characterObject->transform();

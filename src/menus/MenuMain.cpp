@@ -268,8 +268,8 @@ void MenuMain::SettingsButtonOnClick() {
 
 void MenuMain::CharactersButtonOnClick() {
     const bool opensOffer = specialCharacter >= 1 && std::exchange(firstCharacterButtonClickThisPlay, false);
-    const int costume = opensOffer ? *specialCharacter : PlayerData::SkinSelected().Value();
-    Menus().DisplayCharacterSelectMenu(TTCharacterData::Instance().GetDataForID(costume));
+    Menus().DisplayCharacterSelectMenu(opensOffer ? TTCharacterData::Instance().GetDataForID(*specialCharacter)
+                                                  : TTCharacterData::Selected());
     PlayForwardSound();
 }
 

@@ -88,6 +88,7 @@ public:
     bool IsSteered() const;
     /// She runs through obstacles.
     bool IsPowered() const;
+    static bool IsOnAnyBoost();
     /// A pair of wings will take the next hit.
     static bool IsProtected();
 
@@ -96,6 +97,8 @@ protected:
 
 private:
     enum class Lane { Left, Middle, Right };
+
+    static constexpr float FLASH_SECONDS = 0.1f;
 
     // HeroCreation.cpp
     void ResetRunCounters();
@@ -180,12 +183,14 @@ private:
     void ReturnToNormalSpeed(float deltaTime);
     void StartShieldFlashing();
     void HideShield();
-    /// Blinks the renderer until the flag is cleared, unless the flag is set already.
-    void StartFlashing(Ref<MeshRenderer> renderer, bool GamePlayer::*isFlashing);
-    Routine Flash(Ref<MeshRenderer> renderer, bool GamePlayer::*isFlashing);
+    Routine FlashShield(float period) { return Flash(m_shieldRenderer, &GamePlayer::m_ShieldFlashing, period); }
+    Routine FlashMagnet(float period) { return Flash(m_magnetIcon, &GamePlayer::m_MagnetFlashing, period); }
+    /// Blinks the renderer until the flag is cleared.
+    Routine Flash(Ref<MeshRenderer> renderer, bool GamePlayer::*isFlashing, float period);
 
     // HeroDeath.cpp
     bool CanUseResurrect() const;
+    Routine FlashObject(Ref<GameObject> wings, float period);
     void ExpireResurrection();
     void OnUsedResurrection();
     static void SpreadWings(Ref<GameObject> wings);

@@ -98,6 +98,7 @@ private:
     static void CreateJumpObstacle(stCell& cell);
     static void CreateDuckJumpObstacle(stCell& cell);
     static void CheckForChavBash(stCell& cell);
+    static void SpawnChavs(const stCell& cell);
     static void SpawnChavs(const stCell& cell, int num);
 
     // CoinPlacement.cpp
@@ -132,6 +133,9 @@ private:
     void CreateDinosaur(stCell& cell) const;
     static Ref<GameObject> CreateSceneryForCell(stCell& cell, const Template& scenery, Vec3 offset, Quat rotation);
     static bool IsStraightCell(const stCell& cell);
+    /// Yaws in degrees: corners and junctions face back the way the hero comes.
+    static float GetCornerCellRotation(const stCell& cell, bool& left);
+    static float GetJunctionCellRotation(const stCell& cell);
 
     /// Made by a building pass and not furnished yet; empty between frames.
     std::vector<CellPtr> cellsToSpawn;

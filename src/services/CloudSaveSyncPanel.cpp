@@ -96,7 +96,7 @@ Routine CloudSaveSyncPanel::InitialDataCheck() {
 
 void CloudSaveSyncPanel::OfferChoice(const Summary& local, const Summary& cloud) const {
     const auto fill = [](const Summary& side, Text& coins, Text& gems, Text& name, Image& icon, Text& time) {
-        const CharacterData& costume = TTCharacterData::Instance().GetDataForID(side.skinSelected);
+        const CharacterData& costume = TTCharacterData::WornAs(side.skinSelected);
         coins.SetText(Grouped(side.coins));
         gems.SetText(Grouped(side.gems));
         name.SetText(costume.Name);

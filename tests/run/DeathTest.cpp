@@ -1,3 +1,4 @@
+#include "engine/input/InputFeed.h"
 #include "progression/Mission.h"
 #include "run/RunTest.h"
 #include "services/QFAchievementManager.h"
@@ -73,6 +74,39 @@ TEST_F(RunTest, WingsThatRunOutLateInACellSeeHerThroughIt) {
         GameData::ResurrectionTimeLeft() = 0;
         EXPECT_EQ(LeaveCell(), progress > 0.3f);
     }
+}
+
+TEST_F(RunTest, WingsRaisedAsSheFallsBringHerBackWithoutTheOffer) {
+    Preferences::SetInt("Resurrection", 1);
+    Start();
+    RunInto({DuckObstacle});
+    ASSERT_FALSE(LeaveCell());
+    GameData::ResurrectionCooldownLeft() = 0;
+    const Vec2 button = Screen::Size() - Vec2(40, 175);
+    InputFeed::TouchDown(0, button);
+    Step();
+    InputFeed::TouchUp(0, button);
+
+    EXPECT_TRUE(RunUntil([] { return !Hero().IsDead; }, 2.2f));
+    EXPECT_EQ(Probe("menu"), "MenuPlay");
+    EXPECT_EQ(PlayerData::Resurrection().Value(), 0);
+}
+
+TEST_F(RunTest, OrangeWingsWaitForTheirHitHoweverLong) {
+    Start();
+    std::vector<enCellType> cells(24, enCellType::Run);
+    cells.insert(cells.end(), 2, JumpObstacle);
+    RunInto(cells);
+    Hero().ActivateSuperResurrection(false);
+    EXPECT_FALSE(GamePlayer::IsProtected());
+
+    Hero().ActivateSuperResurrection(true);
+    while (Cell().CellType != JumpObstacle) {
+        Cell().ContainedCollisionAreas.clear();
+        ASSERT_TRUE(LeaveCell());
+    }
+    EXPECT_TRUE(LeaveCell());
+    EXPECT_FALSE(LeaveCell());
 }
 
 TEST_F(RunTest, ARevivalRebuildsAFullLengthStreet) {

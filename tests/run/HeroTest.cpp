@@ -1,5 +1,7 @@
+#include "content/TTCharacterData.h"
 #include "core/CameraManager.h"
 #include "engine/input/InputFeed.h"
+#include "menus/MenuDeath.h"
 #include "run/ChavManager.h"
 #include "run/GameCoinManager.h"
 #include "run/RunTest.h"
@@ -16,10 +18,18 @@ std::ptrdiff_t CountObjects(std::string_view name) {
 TEST_F(RunTest, ACostumeWithoutARecordIsReplacedByTheDefault) {
     Preferences::SetInt("SkinSelected", 999);
     Start();
+    Play("tap MenuMain.charactersButton \n until menu == MenuCharacter \n wait 1");
+    EXPECT_EQ(Probe("text:MenuCharacter.nameText"), TTCharacterData::Instance().Tibba.Name);
+
+    Start();
     RunInto({});
     const GameObject& model = FindComponent<CharacterAnimator>()->gameObject();
     EXPECT_EQ(model.name, "Tibba");
     EXPECT_NE(model.GetComponentInChildren<SkinnedMeshRenderer>(), nullptr);
+
+    Hero().SendToDeathMenu();
+    Play("until menu == MenuDeath");
+    EXPECT_NE(FindComponent<MenuDeath>()->characterParent->gameObject().Find("Tibba"), nullptr);
 }
 
 TEST_F(RunTest, ASecondHeroLeavesNothingOfTheFirstBehind) {

@@ -159,6 +159,12 @@ TEST_F(RunTest, MissingContentIsLoggedAndTheRunGoesOn) {
     EXPECT_TRUE(LeaveCell() && LeaveCell());
     EXPECT_TRUE(Logged("Obstacles.DuckObstacles contains no obstacles"));
     EXPECT_TRUE(Logged("Ledge tile model is missing"));
+
+    Street().monthlyArt->PickupTemplates = {};
+    DailyTaskManager::SpawningLetters() = false;
+    PlayerData::CoinMultiplier().SetValue(1);
+    GameData::TileForceSpawnList().clear();
+    EXPECT_TRUE(RunUntil([this] { return Logged("The model of pick-up"); }, 200));
 }
 
 TEST_F(RunTest, CoinsGetRicherWithTheUpgradeAndTheDistance) {

@@ -31,10 +31,6 @@ constexpr Milestone MILESTONES[] = {
     {34, SCORE, 5'000'000}, {36, SCORE, 10'000'000},
 };
 
-void Add(LocalPrefsInt& total, int amount) {
-    total.SetValue(SaturatingAdd(total.Value(), amount));
-}
-
 /// True when the record was beaten.
 bool RaiseRecord(LocalPrefsInt& record, int result) {
     if (record.Value() >= result) return false;
@@ -47,14 +43,14 @@ bool RaiseRecord(LocalPrefsInt& record, int result) {
 void GamePlayer::SavePlayerData() {
     const int distance = GameData::DistanceThisRun();
     const int coins = GameData::CoinsCollectedOnRun();
-    Add(PlayerData::TotalDistance(), distance);
-    Add(PlayerData::TotalCoins(), coins);
+    PlayerData::TotalDistance() += distance;
+    PlayerData::TotalCoins() += coins;
     RaiseRecord(PlayerData::MostCoins(), coins);
     if (RaiseRecord(PlayerData::FurthestDistance(), distance)) {
         PluginInterface::GameServicesInstance().UpdateLeaderboard(TTTheme::Instance().CurrentTheme().LeaderboardID,
                                                                   distance);
     }
-    Add(PlayerData::Coins(), coins);
+    PlayerData::Coins() += coins;
     CheckWallet("PlayerHasHighCoinCountAfterRun", "PlayerCoinsLessThanZeroAfterRun");
     PlayerData::SaveAll();
 
@@ -95,7 +91,7 @@ void GamePlayer::AwardAchievementsBeforeEnd() const {
         {4, distance >= 500 && coins <= 0},
         {11, distance >= 2000 && smashed <= 0},
         {12, distance >= 2000 && smashed >= GameData::ChavsSpawned()},
-        {17, GameData::IsBoosting() || GameData::IsSuperBoosting()},
+        {17, IsOnAnyBoost()},
         {18, distance >= 1000 && coins <= 0},
         {19, coins >= 500 && GameData::CoinsMissed() <= 0},
         {35, GameData::ScoreThisRun() >= 1'000'000 && GameData::PowerupsCollected() <= 0},

@@ -67,7 +67,7 @@ void EndEnemyStretch() {
 }  // namespace
 
 bool GamePlayer::IsPowered() const {
-    return IsSteered() || GameData::IsSprinting() || GameData::IsBoosting() || GameData::IsSuperBoosting();
+    return IsSteered() || GameData::IsSprinting() || IsOnAnyBoost();
 }
 
 void GamePlayer::UpdateCollisions() {

@@ -55,9 +55,8 @@ void GamePlayer::CreatePlayer() {
     m_TargetTilt = 0;
     if (m_PlayerObject) {
         Log::Error(
-            "GamePlayer: CreatePlayer was called while m_PlayerObject was not null but it should be ok, we'll delete "
-            "it "
-            "and create a new one");
+            "GamePlayer: CreatePlayer was called while m_PlayerObject was not null but it should be ok, we'll "
+            "delete it and create a new one");
         CleanupPlayerObjects();
     }
     ResetRunCounters();

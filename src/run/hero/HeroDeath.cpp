@@ -51,9 +51,9 @@ void GamePlayer::ActivateResurrection() {
     LocalPrefsInt& owned = PlayerData::Resurrection();
     if (!CanUseResurrect() || owned.Value() < 1 || GameData::ResurrectionCooldownLeft() > 0) return;
     GameData::ResurrectionTimeLeft() = GameConstants::ResurrectionTime;
-    owned.SetValue(owned.Value() - 1);
+    --owned;
     GameData::IsResurrectionActive() = true;
-    GameData::ResurrectionHUDString() = std::to_string(owned.Value());
+    GameData::ResurrectionHUDString() = owned.ToString();
     SpreadWings(m_WingsInstance);
     Mission::AddProgressToMissions(MissionType::Resurrections, 1);
     AwardManager::Report(AwardType::Resurrection, 1);
@@ -65,7 +65,7 @@ void GamePlayer::ActivateSuperResurrection(bool ignoreQuantity) {
     if (!ignoreQuantity) {
         LocalPrefsInt& owned = PlayerData::SuperResurrection();
         if (owned.Value() <= 0) return;
-        owned.SetValue(owned.Value() - 1);
+        --owned;
     }
     GameData::IsSuperResurrectionActive() = true;
     SpreadWings(m_WingsOrangeInstance);
@@ -87,11 +87,15 @@ void GamePlayer::UpdateResurrectionTimers(float deltaTime) {
         const float left = GameData::ResurrectionTimeLeft() -= deltaTime;
         if (left <= 0) {
             ExpireResurrection();
-        } else if (left <= WINGS_WARNING_SECONDS) {
-            StartFlashing(FeathersOf(m_WingsInstance), &GamePlayer::m_WingsFlashing);
+        } else if (left <= WINGS_WARNING_SECONDS && !std::exchange(m_WingsFlashing, true)) {
+            StartRoutine(FlashObject(m_WingsInstance, FLASH_SECONDS));
         }
     }
     if (!IsProtected()) GameData::ResurrectionCooldownLeft() -= deltaTime;
+}
+
+Routine GamePlayer::FlashObject(Ref<GameObject> wings, float period) {
+    return Flash(FeathersOf(wings), &GamePlayer::m_WingsFlashing, period);
 }
 
 void GamePlayer::ExpireResurrection() {

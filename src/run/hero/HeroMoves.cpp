@@ -111,8 +111,8 @@ void GamePlayer::DoubleJump() {
     if (PlayerData::PermaDoubleJump().Value() != 1) {
         LocalPrefsInt& owned = PlayerData::DoubleJump();
         if (owned.Value() < 1) return;
-        owned.SetValue(owned.Value() - 1);
-        GameData::DoubleJumpHUDString() = std::to_string(owned.Value());
+        --owned;
+        GameData::DoubleJumpHUDString() = owned.ToString();
     }
     AudioManager::Instance().PlayJump();
     ApplyJumpForce(true);

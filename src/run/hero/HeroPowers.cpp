@@ -14,7 +14,6 @@ constexpr float SLOW_RATE = 0.32f;
 constexpr float FAST_RATE = 0.6f;
 
 constexpr float SHIELD_SPIN = 10;  // degrees a step
-constexpr float FLASH_SECONDS = 0.1f;
 constexpr int SHIELD_WARNING_METRES = 100;
 /// A spent power lasts to this point of a cell, which is past any obstacle.
 constexpr float SAFE_PROGRESS = 0.7f;
@@ -32,11 +31,11 @@ float MetresSince(float pickupDistance) {
     return static_cast<float>(GameData::DistanceThisRun()) - pickupDistance;
 }
 
-bool IsOnAnyBoost() {
+}  // namespace
+
+bool GamePlayer::IsOnAnyBoost() {
     return GameData::IsBoosting() || GameData::IsSuperBoosting();
 }
-
-}  // namespace
 
 float GamePlayer::SprintLength() {
     return static_cast<float>(PlayerData::AtLevel(PlayerData::SprintDistances, PlayerData::Sprint()));
@@ -119,7 +118,9 @@ void GamePlayer::UpdateMagnet(float deltaTime) {
         m_MagnetFlashing = false;
         return;
     }
-    if (remaining < MAGNET_WARNING_SECONDS) StartFlashing(m_magnetIcon, &GamePlayer::m_MagnetFlashing);
+    if (remaining < MAGNET_WARNING_SECONDS && !std::exchange(m_MagnetFlashing, true)) {
+        StartRoutine(FlashMagnet(FLASH_SECONDS));
+    }
     remaining -= deltaTime;
     UpdateMagnetPowerup();
 }
@@ -143,7 +144,7 @@ void GamePlayer::ReturnToNormalSpeed(float deltaTime) {
 }
 
 void GamePlayer::StartShieldFlashing() {
-    StartFlashing(m_shieldRenderer, &GamePlayer::m_ShieldFlashing);
+    if (!std::exchange(m_ShieldFlashing, true)) StartRoutine(FlashShield(FLASH_SECONDS));
 }
 
 void GamePlayer::HideShield() {
@@ -151,14 +152,10 @@ void GamePlayer::HideShield() {
     Show(m_shieldRenderer, false);
 }
 
-void GamePlayer::StartFlashing(Ref<MeshRenderer> renderer, bool GamePlayer::*isFlashing) {
-    if (!std::exchange(this->*isFlashing, true)) StartRoutine(Flash(renderer, isFlashing));
-}
-
-Routine GamePlayer::Flash(Ref<MeshRenderer> renderer, bool GamePlayer::*isFlashing) {
+Routine GamePlayer::Flash(Ref<MeshRenderer> renderer, bool GamePlayer::*isFlashing, float period) {
     while (this->*isFlashing && renderer) {
         renderer->SetEnabled(!renderer->IsEnabled());
-        co_await Seconds(FLASH_SECONDS);
+        co_await Seconds(period);
     }
 }
 

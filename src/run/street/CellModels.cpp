@@ -25,16 +25,6 @@ void SetModel(stCell& cell, const Template& model, Quat rotation) {
     cell.SetCellModel(TakeFromPool(model, cell.CellPosition, rotation));
 }
 
-/// The side of a turning cell on which its entrance lies, which is also the way it turns.
-Side TurnSide(const stCell& cell) {
-    return cell.NeighbourTo(Turned(cell.CellDirection, Side::Left)) ? Side::Left : Side::Right;
-}
-
-/// Corners and junctions face back the way the hero comes.
-Quat FacingEntrance(const stCell& cell) {
-    return Facing(Turned(cell.CellDirection, TurnSide(cell)));
-}
-
 void SetInMotion(Ref<GameObject> scenery, stCell& cell, SceneryMotion motion) {
     if (scenery) GameSceneryObject::Place(*scenery, cell.shared_from_this(), std::move(motion));
 }
@@ -72,6 +62,17 @@ bool csTibbaRun::IsStraightCell(const stCell& cell) {
     return cell.NeighbourTo(Opposite(cell.CellDirection)) != nullptr;
 }
 
+float csTibbaRun::GetCornerCellRotation(const stCell& cell, bool& left) {
+    // Seen from the exit, the entrance lies on the side to which the street turns.
+    left = cell.NeighbourTo(Turned(cell.CellDirection, Side::Left)) != nullptr;
+    return FacingYaw(Turned(cell.CellDirection, left ? Side::Left : Side::Right));
+}
+
+float csTibbaRun::GetJunctionCellRotation(const stCell& cell) {
+    bool left = false;
+    return GetCornerCellRotation(cell, left);
+}
+
 void csTibbaRun::CreateStreetModel(stCell& cell) {
     if (cell.IsJunction()) return CreateJunctionStreetModel(cell);
     if (IsStraightCell(cell)) return CreateStraightStreetModel(cell);
@@ -88,12 +89,13 @@ void csTibbaRun::CreateCrossroadStreetModel(stCell& cell) {
 }
 
 void csTibbaRun::CreateCornerStreetModel(stCell& cell) {
-    SetModel(cell, TurnSide(cell) == Side::Left ? cell.ArtSet->CornerLeft : cell.ArtSet->CornerRight,
-             FacingEntrance(cell));
+    bool left = false;
+    const float yaw = GetCornerCellRotation(cell, left);
+    SetModel(cell, left ? cell.ArtSet->CornerLeft : cell.ArtSet->CornerRight, AngleAxis(yaw, UP));
 }
 
 void csTibbaRun::CreateJunctionStreetModel(stCell& cell) {
-    SetModel(cell, cell.ArtSet->Junction, FacingEntrance(cell));
+    SetModel(cell, cell.ArtSet->Junction, AngleAxis(GetJunctionCellRotation(cell), UP));
 }
 
 void csTibbaRun::CreateTransitionModel(stCell& cell) {

@@ -88,8 +88,12 @@ void csTibbaRun::CheckForChavBash(stCell& cell) {
 
     cell.CellType = ChavBash;
     --GameData::ChavTilesRemaining();
-    SpawnChavs(cell, Random::Range(1, MOST_CHAVS_ON_CELL + 1));
+    SpawnChavs(cell);
     if (GameData::ChavTilesRemaining() <= 0) GameData::ChavTimeUntilAvailable() = SECONDS_BETWEEN_STRETCHES;
+}
+
+void csTibbaRun::SpawnChavs(const stCell& cell) {
+    SpawnChavs(cell, Random::Range(1, MOST_CHAVS_ON_CELL + 1));
 }
 
 void csTibbaRun::SpawnChavs(const stCell& cell, int num) {

@@ -8,6 +8,7 @@
 #include "events/MenuWeeklyHunt.h"
 #include "events/TTDailyEvents.h"
 #include "menus/NMenuManager.h"
+#include "run/GamePlayer.h"
 #include "run/csTibbaRun.h"
 
 namespace tibba {
@@ -86,7 +87,7 @@ Vec3 PickupSpot(const stCell& cell) {
 }  // namespace
 
 void csTibbaRun::CreatePowerup(stCell& cell) {
-    if (GameData::IsBoosting() || GameData::IsSuperBoosting()) return;
+    if (GamePlayer::IsOnAnyBoost()) return;
     if (cell.CellType == enCellType::NonJump || cell.CellType == enCellType::DuckObstacle) return;
     const bool isLucky = Random::Value() > 1 - (GameConstants::PowerupChance + PlayerData::PowerupChanceIncrease());
     if (!isLucky || cellsSpawned.size() < CELLS_BEFORE_FIRST_PICKUP || cell.IsCorner()) return;
@@ -126,8 +127,10 @@ int csTibbaRun::SpawnCollectableTime(int found) {
 }
 
 void csTibbaRun::PlacePickup(stCell& cell, PowerUpType type, Vec3 spot) const {
+    const Template pickup = TemplateFor(type, monthlyArt->PickupTemplates);
+    if (!pickup) return Log::Error("The model of pick-up {} is missing", static_cast<int>(type));
     const Quat rotation = type == PowerUpType::CollectablesCharacter ? Facing(cell.CellDirection) : Quat();
-    cell.PowerUp = {TemplateFor(type, monthlyArt->PickupTemplates).Instantiate(spot, rotation), type};
+    cell.PowerUp = {pickup.Instantiate(spot, rotation), type};
     cell.m_Powerups.push_back(*cell.PowerUp);
 }
 

@@ -155,8 +155,7 @@ void csTibbaRun::Update() {
 void csTibbaRun::CountPlayTime() {
     timeCounter += Time::Delta();
     if (timeCounter < PLAY_TIME_STEP) return;
-    LocalPrefsInt& total = GameData::Instance().totalPlayTime;
-    total.SetValue(SaturatingAdd(total.Value(), PLAY_TIME_STEP));
+    GameData::Instance().totalPlayTime += PLAY_TIME_STEP;
     timeCounter -= PLAY_TIME_STEP;
 }
 
