@@ -28,8 +28,11 @@ def run(seconds):
 
 
 _STAND = {**legs(0, 5, 0, 0), **arms(4, 24, 34, 10)}
-_GLANCES = keyed({0: {}, 0.3: {}, 0.55: {"head": (-2, 7, -13)}, 0.95: {"head": (-2, 8, -15)},
-                  1.3: {"head": (-3, -6, 8)}, 1.75: {"head": (-3, -7, 10)}, 2.1: {"head": (3, 0, 0)}, IDLE_TIME: {}})
+# Menus stand her turned to her left, so the player is on her right.
+_AT_THE_PLAYER = {"head": (0, 2, -12)}
+_GLANCES = keyed({0: _AT_THE_PLAYER, 0.3: _AT_THE_PLAYER, 0.55: {"head": (-2, 7, -18)}, 0.95: {"head": (-2, 8, -20)},
+                  1.3: {"head": (-3, -6, -6)}, 1.75: {"head": (-3, -7, -4)}, 2.1: {"head": (3, 0, -11)},
+                  IDLE_TIME: _AT_THE_PLAYER})
 _BLINKS = (1.07, 2.3)
 
 

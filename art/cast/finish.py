@@ -16,6 +16,7 @@ _SHADE_REACH = 14
 _SHADE_TINT = (0.74, 0.64, 0.68)  # of a fully enclosed vertex: warm, so that skin stays alive
 _SKYWARD = 0.55
 _SHOULDER_BLADES = 47
+_THICKEST_BACK = 17  # anything further out is luggage, which wings grow from under
 _GOLDEN_ANGLE = pi * (3 - 5 ** 0.5)
 
 
@@ -98,7 +99,8 @@ def _with_soft_shade(mesh, normals):
 def _back_surface(mesh):
     tree = tree_of(mesh)
     hits = (tree.ray_cast((x, -100, _SHOULDER_BLADES), (0, 1, 0))[0] for x in (-4, 0, 4))
-    return Vector((0, min((hit.y for hit in hits if hit), default=-10), _SHOULDER_BLADES))
+    depth = max((-hit.y for hit in hits if hit), default=_THICKEST_BACK)
+    return Vector((0, -min(depth, _THICKEST_BACK), _SHOULDER_BLADES))
 
 
 def add_figure(name, parts, scale=1):

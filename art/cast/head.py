@@ -29,6 +29,7 @@ def pinned(mesh, bearing, elevation, lift=0):
 
 
 def skull(colour, radii=RADII, cheeks=0.1, sides=18):
+
     def with_cheeks(p):
         fullness = 1 - cheeks * p.z / radii[2]
         return p.x * fullness, p.y * fullness, p.z
@@ -100,6 +101,7 @@ def shell(colour, brow, temple, nape, lift=1.6, ridges=0, sides=16):
 
     `ridges` lets every other strand stand out and hang lower, which makes hair of it.
     """
+
     def edge(bearing):
         away = min(bearing, 360 - bearing)
         stops = [(0, brow), (40, brow - 3), (88, temple), (125, (temple + 3 * nape) / 4), (180, nape)]
@@ -122,6 +124,7 @@ def crop(colour):
 
 
 def hair(colour, brow=38, temple=4, nape=-42):
+
     def strand_colour(p):
         strand = round(degrees(atan2(p.x, p.y)) * _STRANDS / 360)
         return shade(colour, 1.08 if strand % 2 else 0.86)
@@ -164,6 +167,7 @@ def hooded_tibba(lips="laugh", frown=0):
 
 def headband(colour, height=84, tilt=14, width=4, lift=3):
     """`tilt` lowers its back."""
+
     def around(z):
         return (RADII.z + lift) * (1 - ((z - HEAD.z) / (RADII.z + lift)) ** 2) ** 0.5
 
@@ -181,6 +185,7 @@ def goggles(strap=LEATHER, rim=GOLD):
 
 def hood(colour, rim=None, opening=54):
     """Wraps the head but for a round opening, `opening` degrees from the middle of the face."""
+
     def at(degrees, radius=1):
         return radius * sin(radians(degrees)), radius * cos(radians(degrees))
 
@@ -268,7 +273,8 @@ def whiskers(colour):
 
 def flower(petals, middle=GOLD, size=5):
     """For `pinned`."""
-    return cushion(star(size, size * 0.62, 6), size * 0.4, petals, ()).rotate(x=90) + cone(size * 0.4, size * 0.4, middle, 6)
+    return cushion(star(size, size * 0.62, 6), size * 0.4, petals, ()).rotate(x=90) + cone(size * 0.4, size * 0.4,
+                                                                                           middle, 6)
 
 
 def bobble_hat(colour, trim, tip):

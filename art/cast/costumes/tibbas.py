@@ -43,7 +43,8 @@ def zombie():
     """Fresh from the grave, with her hair on end and a bone through it."""
     skin, rags, mop = "#a9dc7c", "#e58a9c", "#27aaa6"
     bald = head.skull(skin)
-    stitches = line([(8, 66), (15, 64)], 0.9, INK) + join(line([(x, 62.6), (x + 0.8, 67.4)], 0.8, INK) for x in (10, 13))
+    stitches = line([(8, 66), (15, 64)], 0.9, INK) + join(line([(x, 62.6), (x + 0.8, 67.4)], 0.8, INK)
+                                                          for x in (10, 13))
     sockets = stamp(bald, oval(8.3, 72.6, 6.2, 7, "#6d8f78").mirror())
     yield bald + sockets + head.eyes(bald + sockets, YELLOW, lashes=True) + stamp(bald, stitches)
     yield head.mouth(bald, "grin", 64) + head.hair(mop) + head.fringe(mop)
@@ -91,7 +92,8 @@ def banana():
     yield head.hooded_tibba() + printed(head.hood(YELLOW, flesh), back=[seams + _freckles(3, 72)])
     stalk = noodle([(0, -2, 86, 15.6), (0, -3, 96, 12.4), (3, -7, 107, 7), (8, -11, 114, 2.8)], YELLOW, 12, 2)
     yield (stalk + rod((7, -10, 113), (12, -14, 118), 2.8, DARK_BROWN)).bone(TOPKNOT)
-    fruit = noodle([(0, -1, 62, 15), (0, 0, 48, 15.4), (0, -1, 35, 14), (0, -8, 24, 9.6), (2, -19, 19, 4.6)], YELLOW, 10)
+    fruit = noodle([(0, -1, 62, 15), (0, 0, 48, 15.4), (0, -1, 35, 14), (0, -8, 24, 9.6), (2, -19, 19, 4.6)], YELLOW,
+                   10)
     yield printed(fruit.shaded(0.92, 1).bone(SPINE), front=[oval(0, 42, 6, 4.6, BLUE), star(0, 42, 3.4, WHITE)],
                   back=[_freckles(-3, 35)])
     yield ball((2, -22, 18.6), 3.6, DARK_BROWN).bone("Hips")
@@ -126,7 +128,8 @@ def penguin():
                     for x, z in ((0, 80), (-6, 73), (6, 73)))
     yield head.hooded_tibba() + printed(head.hood(coat, WHITE), back=[feathers])
     yield noodle([(0, 14, 89, 5.4), (0, 23, 88, 4), (0, 30, 85, 0)], ORANGE).scale(x=1.5).bone("Head")
-    yield head.pinned(ball((0, 0, 0), (4, 4, 2.4), WHITE) + ball((0, 0, 1.8), (2.2, 2.2, 1.2), INK), 42, 53, 3.4).mirror()
+    yield head.pinned(ball((0, 0, 0), (4, 4, 2.4), WHITE) + ball((0, 0, 1.8), (2.2, 2.2, 1.2), INK), 42, 53,
+                      3.4).mirror()
     yield join(leaf((13, 2, 91), (x, -6, z), 3, YELLOW) for x, z in ((31, 95), (26, 104))).mirror().bone("Head")
     trunk = body.tummy(coat, 18, WHITE)
     yield trunk + body.scarf(RED, WHITE, 14)
@@ -158,7 +161,8 @@ def skater_girl():
     bunch = noodle([(19, -6, 74, 2.6), (27, -7, 72, 6), (33, -8, 76, 4), (35, -8, 83, 0)], brown, 6, 2)
     yield (bunch + ball((22, -6, 73), (2, 4.4, 4.4), YELLOW, sides=6)).mirror().bone("Head")
     yield printed(body.torso(YELLOW, BLUE, girth=0.95), front=[heart(0, 45, 5, MAGENTA)])
-    yield body.on_back(gear.skateboard().scale(1.15), 58, -14, 41) + body.arms(YELLOW, PEACH, bare=PEACH, cuff=MAGENTA, girth=0.92)
+    yield body.on_back(gear.skateboard().scale(1.15), 58, -14, 41)
+    yield body.arms(YELLOW, PEACH, bare=PEACH, cuff=MAGENTA, girth=0.92)
     yield body.legs(BLUE, bare=PEACH, socks=WHITE) + body.shoes(MAGENTA, WHITE, WHITE, 1.1)
 
 
@@ -170,8 +174,10 @@ def ninja():
     yield turned([(10, 54, cloth), (18, 59), (21.6, 66), (20, 67.6)], 14, 0.98).move(y=1).bone("Head")
     yield head.headband(RED, 86, 13, 4.4, 4.6) + head.ribbons(RED, 80, 14).move(y=-1)
     yield printed(body.torso(cloth, cloth), front=[line([(-6, 53), (0, 45), (5, 37)], 1.8, STEEL, 2)])
-    yield body.waistband(RED) + body.on_back(gear.sword(STEEL).scale(1.2), 58, -15, 47) + body.on_back(gear.sword(GOLD).scale(1.2), -58, -17, 47)
-    yield body.arms(cloth, PEACH, cuff=STEEL) + body.legs(cloth, bare=STEEL, girth=1.1) + body.shoes(BLACK, STEEL, size=0.9)
+    yield body.waistband(RED) + body.on_back(gear.sword(STEEL).scale(1.2), 58, -15, 47)
+    yield body.on_back(gear.sword(GOLD).scale(1.2), -58, -17, 47)
+    yield body.arms(cloth, PEACH, cuff=STEEL) + body.legs(cloth, bare=STEEL, girth=1.1)
+    yield body.shoes(BLACK, STEEL, size=0.9)
 
 
 @costume(2000, "wave")
@@ -184,7 +190,8 @@ def astrotibba():
     yield noodle([(0, 11, 93, 2), (0, 0, 99, 5), (0, -13, 95, 4.6), (0, -23, 80, 0)], TEAL, 6, 2).bone("Head")
     yield stamp(head.hood(WHITE).move(*-HEAD).scale(1.1).move(*HEAD), star(0, 71, 7, GOLD), side=BACK)
     panel = join(dot(x, 44.5, 1.5, colour) for x, colour in ((-4, RED), (0, YELLOW), (4, LIME)))
-    yield printed(body.torso(WHITE, WHITE, belt=ORANGE, girth=1.16), front=[line([(-7, 44.5), (7, 44.5)], 7, NAVY, 4), panel])
+    yield printed(body.torso(WHITE, WHITE, belt=ORANGE, girth=1.16),
+                  front=[line([(-7, 44.5), (7, 44.5)], 7, NAVY, 4), panel])
     yield body.on_back(gear.rocket().move(x=5.6).mirror(), y=-16, z=41)
     yield body.arms(WHITE, ORANGE, cuff=TEAL, girth=1.2, hand_size=1.15)
     yield body.legs(WHITE, girth=1.16) + body.shoes(ORANGE, STEEL, size=1.25)

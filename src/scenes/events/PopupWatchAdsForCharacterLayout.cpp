@@ -11,7 +11,7 @@ void Layout(PopupWatchAdsForCharacter& popup) {
     popup.closeButton = CloseButton(frame);
 
     Image& window = Panel(frame.body, "", AlongTop(0, 390), BLUE, Look::Sunken);
-    popup.characterHolder = CostumeStand(window, "characterHolder", At(BOTTOM, {0, 22}, {250, 340}), 0.78f);
+    popup.characterHolder = CostumeStand(window, "characterHolder", At(BOTTOM, {0, 22}, {250, 340}), 0.7f);
     popup.characterName = Label(frame.body, "characterName", AlongTop(394, 56), "", TITLE.Sized(46).In(GOLD));
     popup.description = Label(frame.body, "description", AlongTop(450, 42), "", BODY.OneLine());
 

@@ -28,6 +28,7 @@ class FitHeight : public Widget {
 
 void AddStage(MenuDeath& menu, GameObject& content) {
     constexpr float FEET = 72;
+    constexpr float MODEL_SCALE = 0.9f;  // keeps the tallest ears clear of the title
     GameObject& room = Group(
         content, "", Fill({.top = CURRENCY_BAR_HEIGHT + TITLE_HEIGHT, .bottom = RESULTS_BOTTOM + RESULTS_HEIGHT}));
     GameObject& stage = Group(room, "Stage", Around(CENTRE, {}, {400, 470}));
@@ -38,6 +39,7 @@ void AddStage(MenuDeath& menu, GameObject& content) {
     // Models face away from the screen.
     menu.characterParent = Group(stage, "characterParent", Around(BOTTOM, {0, FEET}, {})).transform();
     menu.characterParent->SetLocalRotation(Euler(0, 180, 0));
+    menu.characterParent->SetLocalScale(MODEL_SCALE);
 }
 
 Text& Result(Node card, std::string name, Vec2 corner, std::string_view icon) {
