@@ -104,9 +104,9 @@ void Layout(MenuDailyTask& menu) {
     LayOutStreak(menu, Group(stage, "", Band(0.37f, 1, 0)));
 
     GameObject& footer = Footer(page);
-    menu.missionsButton = FooterButton(footer, "missionsButton", "Missions", "missions", ORANGE);
+    menu.missionsButton = FooterButton(footer, "missionsButton", "MISSIONS", "missions", ORANGE);
     menu.newIcon = Badge(menu.missionsButton, "newIcon", Icon("newBadge"));
-    menu.weeklyHuntButton = FooterButton(footer, "weeklyHuntButton", "City Hunt", "globe", TEAL);
+    menu.weeklyHuntButton = FooterButton(footer, "weeklyHuntButton", "CITY HUNT", "globe", TEAL);
 }
 
 }  // namespace tibba

@@ -75,8 +75,8 @@ void Layout(MenuFreeStuff& menu) {
     for (const LinkRow& link : LINKS) LayOutLink(menu.*link.field, list, link);
 
     GameObject& footer = Footer(page);
-    menu.boostsButton = FooterButton(footer, "boostsButton", "Boosts", "shop", ORANGE);
-    menu.storeButton = FooterButton(footer, "storeButton", "Store", "store", BLUE);
+    menu.boostsButton = FooterButton(footer, "boostsButton", "BOOSTS", "shop", ORANGE);
+    menu.storeButton = FooterButton(footer, "storeButton", "STORE", "store", BLUE);
 }
 
 }  // namespace tibba

@@ -78,8 +78,8 @@ void Layout(MenuStore& menu) {
     LayOutSection(menu, list, "GET GEMS", "gems", PINK, WaysToGems());
 
     GameObject& footer = Footer(page);
-    menu.BoostButton = FooterButton(footer, "BoostButton", "Boosts", "shop", ORANGE);
-    menu.FreeStuffButton = FooterButton(footer, "FreeStuffButton", "Free Stuff", "freeStuff", PINK);
+    menu.BoostButton = FooterButton(footer, "BoostButton", "BOOSTS", "shop", ORANGE);
+    menu.FreeStuffButton = FooterButton(footer, "FreeStuffButton", "FREE STUFF", "freeStuff", PINK);
 }
 
 }  // namespace tibba

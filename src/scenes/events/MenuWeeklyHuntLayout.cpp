@@ -77,8 +77,8 @@ void Layout(MenuWeeklyHunt& menu) {
     LayOutPrizes(menu, Group(stage, "", Band(0.41f, 1, 0)));
 
     GameObject& footer = Footer(page);
-    menu.missionsButton = FooterButton(footer, "missionsButton", "Missions", "missions", ORANGE);
-    menu.tasksButton = FooterButton(footer, "tasksButton", "Daily Word", "dailyWord", PURPLE);
+    menu.missionsButton = FooterButton(footer, "missionsButton", "MISSIONS", "missions", ORANGE);
+    menu.tasksButton = FooterButton(footer, "tasksButton", "DAILY WORD", "dailyWord", PURPLE);
 
     menu.gameCollectableHUD = NMenuManager::Instance().menuPlay->collectablePanelSlider;
     menu.wonTierText = menu.gameCollectableHUD->gameObject().GetComponentInChildren<Text>();

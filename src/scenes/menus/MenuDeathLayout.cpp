@@ -81,7 +81,7 @@ void AddWaysOn(MenuDeath& menu, GameObject& content) {
     menu.boostsButton = TileButton(row, "boostsButton", tile, Icon("boost"), "Boosts");
     menu.missionsButton = TileButton(row, "missionsButton", tile, Icon("missions"), "Missions");
     const Vec2 rest{WIDTH - 3 * (TILE_WIDTH + SPACING), WAYS_ON_HEIGHT};
-    menu.nextButton = TextButton(row, "nextButton", Around(CENTRE, {}, rest), "Next", GREEN, Icon("next"));
+    menu.nextButton = TextButton(row, "nextButton", Around(CENTRE, {}, rest), "NEXT", GREEN, Icon("next"));
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void Layout(MenuDeath& menu) {
     GameObject& content = Sheet(menu, PURPLE);
 
     AddStage(menu, content);
-    Label(content, "Title", AlongTop(CURRENCY_BAR_HEIGHT, TITLE_HEIGHT), "What a Run!", TITLE.Sized(62));
+    Label(content, "Title", AlongTop(CURRENCY_BAR_HEIGHT, TITLE_HEIGHT), "WHAT A RUN!", TITLE.Sized(62));
     AddResults(menu, content);
     AddDoubleCoinsOffer(menu, content);
     AddWaysOn(menu, content);

@@ -23,12 +23,12 @@ void AddChoices(MenuResurrection& menu, GameObject& body) {
     GameObject& choices = Column(body, "", Fill({.top = 262, .bottom = 52}), 10);
     menu.gemsSaveMeButton = BlankButton(choices, "gemsSaveMeButton", Around(CENTRE, {}, {BUTTON_WIDTH, 116}));
     GameObject& face = FaceOf(*menu.gemsSaveMeButton);
-    Label(face, "", Fill({.left = 10, .right = 190}), "Save Me!", TITLE.Sized(48));
+    Label(face, "", Fill({.left = 10, .right = 190}), "SAVE ME!", TITLE.Sized(48));
     Image& price = Panel(face, "", At(MID_RIGHT, {-10, 0}, {172, 68}), WithAlpha(INK, 0.4f), Look::Pill);
     menu.gemsRequiredText = Amount(price, "gemsRequiredText", Fill({10, 8, 12, 8}), Icon("gem"), NUMBER.Sized(42));
 
     menu.videoSaveMeButton = TextButton(choices, "videoSaveMeButton", Around(CENTRE, {}, {BUTTON_WIDTH, 88}),
-                                        "Watch a video", PURPLE, Icon("video"));
+                                        "WATCH A VIDEO", PURPLE, Icon("video"));
 
     GameObject& purse = Group(body, "", At(BOTTOM, {}, {BUTTON_WIDTH, 44}));
     Label(purse, "", Fill({.right = BUTTON_WIDTH / 2 - 8}), "You have", BODY.Right());
@@ -49,10 +49,10 @@ void AddGuidance(MenuResurrection& menu, GameObject& content) {
 
 void Layout(MenuResurrection& menu) {
     GameObject& content = Overlay(menu, 0.55f);
-    const CardFrame card = Card(Group(content, "", Fill({.bottom = 80})), "Keep Running?", {540, 630}, PINK);
+    const CardFrame card = Card(Group(content, "", Fill({.bottom = 80})), "KEEP RUNNING?", {540, 630}, PINK);
     AddEmblem(menu, card.body);
     AddChoices(menu, card.body);
-    menu.skipButton = TextButton(content, "skipButton", Around(CENTRE, {0, SKIP_OFFSET}, {260, 80}), "No thanks", RED);
+    menu.skipButton = TextButton(content, "skipButton", Around(CENTRE, {0, SKIP_OFFSET}, {260, 80}), "NO THANKS", RED);
     AddGuidance(menu, content);
 }
 

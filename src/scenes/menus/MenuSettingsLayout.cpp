@@ -42,7 +42,7 @@ Button& LinkRow(GameObject& rows, std::string name, std::string caption, std::st
 }  // namespace
 
 void Layout(MenuSettings& popup) {
-    const CardFrame card = Popup(popup, "Settings", {CARD_WIDTH, 600}, TEAL);
+    const CardFrame card = Popup(popup, "SETTINGS", {CARD_WIDTH, 600}, TEAL);
     popup.closeButton = CloseButton(card);
     popup.mainCameraAudioSource = CameraManager::Instance().MainCamera->gameObject().AddComponent<AudioSource>();
 
@@ -54,8 +54,8 @@ void Layout(MenuSettings& popup) {
     popup.soundToggle = SwitchRow(rows, "soundToggle", "Sound", "sound");
     BuildCloudSaveRow(rows, AlongTop(0, SWITCH_HEIGHT), popup.cloudSaveButton);
     popup.GDPRConsentFormButton = LinkRow(rows, "GDPRConsentFormButton", "Advert Choices", "info");
-    popup.privacyPolicyButton = LinkRow(rows, "privacyPolicyButton", "Privacy Policy", "shieldPrivacy");
-    popup.contactButton = LinkRow(rows, "contactButton", "Contact Us", "mail");
+    popup.privacyPolicyButton = LinkRow(rows, "privacyPolicyButton", "PRIVACY POLICY", "shieldPrivacy");
+    popup.contactButton = LinkRow(rows, "contactButton", "CONTACT US", "mail");
     popup.versionText = Label(rows, "versionText", AlongTop(0, 32), "", BODY.Sized(24));
 }
 

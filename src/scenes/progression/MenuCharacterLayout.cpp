@@ -57,7 +57,7 @@ void AddStage(MenuCharacter& menu, Node stage) {
     menu.rightArrowButton =
         IconButton(stage, "rightArrowButton", Around(MID_RIGHT, {-44, -16}, {84, 92}), Icon("arrowRight"));
     menu.awardsButton =
-        TileButton(stage, "awardsButton", Around(TOP_RIGHT, {-62, -54}, {124, 108}), Icon("awards"), "AWARDS", TEAL);
+        TileButton(stage, "awardsButton", Around(TOP_RIGHT, {-62, -54}, {124, 108}), Icon("awards"), "Awards", TEAL);
 
     menu.limitedTimeBanner = Hidden(Panel(stage, "limitedTimeBanner", At(TOP_LEFT, {}, {176, 52}), RED));
     Label(menu.limitedTimeBanner, "", Fill({8, 2, 8, 8}), "LIMITED TIME", CAPTION.Sized(21).OneLine());

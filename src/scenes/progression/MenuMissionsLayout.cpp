@@ -23,8 +23,8 @@ Placement BesideMissionPanel(Vec2 edge, float leastHeight) {
 void AddTabs(MenuMissions& menu, Node content) {
     const Placement tab{BOTTOM, TOP, CENTRE, {}, {296, 0}};
     GameObject& tabs = Row(content, "", BesideMissionPanel(BOTTOM, 104));
-    menu.TasksButton = TileButton(tabs, "TasksButton", tab, Icon("dailyWord"), "DAILY WORD", PURPLE);
-    menu.WeeklyButton = TileButton(tabs, "WeeklyButton", tab, Icon("calendar"), "MONTHLY HUNT", TEAL);
+    menu.TasksButton = TileButton(tabs, "TasksButton", tab, Icon("dailyWord"), "Daily Word", PURPLE);
+    menu.WeeklyButton = TileButton(tabs, "WeeklyButton", tab, Icon("calendar"), "City Hunt", TEAL);
 }
 
 void AddSummary(MenuMissions& menu, Node content) {

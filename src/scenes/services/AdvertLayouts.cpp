@@ -91,7 +91,7 @@ AdvertCard& BuildCard(GameObject& root) {
     BuildTipPoster(backdrop);
     Picture(backdrop, "", At(TOP, {0, -10}, {250, 150}), Art("logo"));
     BuildVideoStrip(card);
-    card.continueButton = TextButton(backdrop, "continueButton", Around(CENTRE, {0, -400}, {380, 104}), "Continue");
+    card.continueButton = TextButton(backdrop, "continueButton", Around(CENTRE, {0, -400}, {380, 104}), "CONTINUE");
     card.closeButton = AdvertHeading(backdrop);
     return card;
 }

@@ -11,7 +11,7 @@ using namespace kit;
 
 namespace {
 
-constexpr const char* TITLE_TEXT = "Cloud Save";
+constexpr const char* TITLE_TEXT = "CLOUD SAVE";
 
 /// One of the two saves of the comparison: its costume's picture and name, coins, gems and play time.
 std::tuple<Image&, Text&, Text&, Text&, Text&> SaveColumn(Node parent, Vec2 side, const std::string& prefix,
@@ -36,9 +36,9 @@ void BuildComparison(CloudSaveSyncPanel& panel) {
     std::tie(panel.cloudSelectedSkinIcon, panel.cloudSelectedSkinNameText, panel.cloudCoinsText, panel.cloudGemsText,
              panel.cloudTimePlayedText) = SaveColumn(body, TOP_RIGHT, "cloud", "Cloud", Icon("cloud"));
     panel.keepLocalButton =
-        TextButton(body, "keepLocalButton", At(BOTTOM_LEFT, {}, CHOICE_SIZE), "Keep", ORANGE, Icon("phone"));
+        TextButton(body, "keepLocalButton", At(BOTTOM_LEFT, {}, CHOICE_SIZE), "KEEP", ORANGE, Icon("phone"));
     panel.loadCloudButton =
-        TextButton(body, "loadCloudButton", At(BOTTOM_RIGHT, {}, CHOICE_SIZE), "Load", BLUE, Icon("cloud"));
+        TextButton(body, "loadCloudButton", At(BOTTOM_RIGHT, {}, CHOICE_SIZE), "LOAD", BLUE, Icon("cloud"));
 }
 
 /// A large cloud over a line or two of text, from the top of a card's body down to 290 units.
@@ -71,14 +71,14 @@ void Layout(CloudSaveTogglePopup& popup) {
     popup.enableButton->image = IconOf(*popup.enableButton);
     popup.enabledSprite = Icon("tick");
     popup.disabledSprite = Icon("cloud");
-    popup.TermsButton = TextButton(frame.body, "TermsButton", At(BOTTOM, {}, {340, 76}), "Terms of Service", BLUE);
+    popup.TermsButton = TextButton(frame.body, "TermsButton", At(BOTTOM, {}, {340, 76}), "TERMS OF SERVICE", BLUE);
     popup.closeButton = CloseButton(frame);
 }
 
 void Layout(PopupCloudSaves& popup) {
     const CardFrame frame = Popup(popup, TITLE_TEXT, {560, 510});
     CloudMessage(frame.body, "cloudSync", "Compare the progress on this device with your save in the cloud.");
-    popup.syncButton = TextButton(frame.body, "syncButton", At(BOTTOM, {}, {380, 108}), "Sync");
+    popup.syncButton = TextButton(frame.body, "syncButton", At(BOTTOM, {}, {380, 108}), "SYNC");
     popup.closeButton = CloseButton(frame);
 }
 
@@ -89,9 +89,9 @@ GameObject& BuildCloudSaveRow(GameObject& parent, const Placement& placement, Cl
     Picture(row, "", At(MID_LEFT, {14, 0}, {64, 64}), Icon("cloud"));
     Label(row, "", Fill({.left = 92, .right = 140}), TITLE_TEXT, BODY.Sized(32).Left());
     record.onState = Group(row, "onState");
-    record.onStateButton = TextButton(record.onState, "onStateButton", switchPlace, "On");
+    record.onStateButton = TextButton(record.onState, "onStateButton", switchPlace, "ON");
     record.offState = Hidden(Group(row, "offState"));
-    record.offStateButton = TextButton(record.offState, "offStateButton", switchPlace, "Off", GREY);
+    record.offStateButton = TextButton(record.offState, "offStateButton", switchPlace, "OFF", GREY);
     return *record.wholePanel;
 }
 

@@ -7,7 +7,7 @@ namespace tibba {
 using namespace kit;
 
 void Layout(ConsentFormPopup& popup) {
-    GameObject& body = Popup(popup, "Your Privacy", {580, 700}).body;
+    GameObject& body = Popup(popup, "YOUR PRIVACY", {580, 700}).body;
     Picture(body, "", At(TOP, {}, {150, 150}), Icon("shieldPrivacy"));
     Label(body, "", AlongTop(156, 84), "May we show you personalised adverts?", BODY.Sized(36));
     Label(Panel(body, "", AlongTop(252, 172), SAND, Look::Sunken), "", Fill(18),
@@ -15,8 +15,8 @@ void Layout(ConsentFormPopup& popup) {
           BODY);
     Label(body, "", AlongBottom(116, 56), "You can change your mind in Settings.", BODY.Sized(24));
     // Equal in size and colour: refusing must be as easy as agreeing.
-    popup.NoButton = TextButton(body, "NoButton", At(BOTTOM_LEFT, {}, {254, 104}), "No", BLUE);
-    popup.YesButton = TextButton(body, "YesButton", At(BOTTOM_RIGHT, {}, {254, 104}), "Yes", BLUE);
+    popup.NoButton = TextButton(body, "NoButton", At(BOTTOM_LEFT, {}, {254, 104}), "NO", BLUE);
+    popup.YesButton = TextButton(body, "YesButton", At(BOTTOM_RIGHT, {}, {254, 104}), "YES", BLUE);
 }
 
 }  // namespace tibba

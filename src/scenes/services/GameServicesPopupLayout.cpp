@@ -19,7 +19,7 @@ void BuildRow(GameObject& row) {
 }  // namespace
 
 void Layout(GameServicesPopup& popup) {
-    const CardFrame frame = Popup(popup, "Leaderboards", {590, 540}, PURPLE);
+    const CardFrame frame = Popup(popup, "LEADERBOARDS", {590, 540}, PURPLE);
     popup.titleText = frame.title;
     popup.rowContainer = List(frame.body, "", Fill()).content;
     popup.rowTemplate = Template("Row", AlongTop(0, 76), BuildRow);

@@ -8,7 +8,7 @@ using namespace kit;
 
 void Layout(MenuAgeSelect& popup) {
     constexpr Vec2 ARROW_SIZE{112, 112};
-    GameObject& body = Popup(popup, "How Old Are You?", {560, 560}, PINK).body;
+    GameObject& body = Popup(popup, "HOW OLD ARE YOU?", {560, 560}, PINK).body;
     Picture(body, "", At(TOP, {}, {160, 160}), Icon("cake"));
 
     GameObject& dial = Group(body, "", AlongTop(180, 132, 16));
@@ -17,7 +17,7 @@ void Layout(MenuAgeSelect& popup) {
     Image& well = Panel(dial, "", Around(CENTRE, {}, {204, 132}), SAND, Look::Sunken);
     popup.ageText = Label(well, "ageText", Fill(8), std::to_string(popup.age), NUMBER.Sized(88));
 
-    popup.ConfirmButton = TextButton(body, "ConfirmButton", At(BOTTOM, {}, {380, 108}), "Confirm");
+    popup.ConfirmButton = TextButton(body, "ConfirmButton", At(BOTTOM, {}, {380, 108}), "CONFIRM");
 }
 
 }  // namespace tibba
