@@ -5,8 +5,7 @@ from kit.shapes import slab, star
 
 from .forms import arc, ball, block, cushion, heart_outline, leaf, noodle, rod, spike, turned
 from .markings import stripe
-from .palette import (BLACK, CREAM, GOLD, GREEN, LEATHER, LIME, MAGENTA, NAVY, ORANGE, RED, STEEL, TAN, TEAL, WHITE,
-                      YELLOW)
+from .palette import BLACK, CREAM, GOLD, GREEN, LEATHER, LIME, MAGENTA, NAVY, ORANGE, RED, STEEL, TEAL, WHITE, YELLOW
 
 
 def spanner():
@@ -85,10 +84,6 @@ def candy_cane():
 
 def painted_egg(colour, band):
     return turned([(0, -6, colour), (3.8, -4), (5, 0, band), (4.6, 2.4, colour), (2.8, 5.6), (0, 7)], 7)
-
-
-def maraca(colour):
-    return rod((0, 0, -5), (0, 0, 7), 1.2, TAN, 4) + painted_egg(colour, YELLOW).rotate(x=180).move(z=12)
 
 
 def longbow():

@@ -82,11 +82,6 @@ def stripe(mesh, colour, low, high, measure=lambda p: p.z):
     return below + dye(rest, colour, lambda p: measure(p) - high)
 
 
-def within(at, radii):
-    """The field of an ellipsoid, for `dye`."""
-    return lambda p: sum(((p[i] - at[i]) / radii[i]) ** 2 for i in range(3)) - 1
-
-
 def _deepest_sag(drawing, tree):
     """How far the straight edges of a drawing dip under the curved surface that their ends lie on."""
     middles = (drawing.vertices[face.corners[i - 1]].position.lerp(drawing.vertices[corner].position, 0.5)
