@@ -38,10 +38,12 @@ sanitize: ## Run the tests under AddressSanitizer and UBSan
 soak: build ## Play the long scripts of tests/soak
 	$(CTEST) soak
 
-bench: ## Time the hot paths, then whole frames
+bench: export LP_NUM_THREADS ?= 4
+bench: ## Time the hot paths, then whole frames without a GPU
 	$(call compile,release,benchmarks playtest)
 	build/release/benchmarks
-	build/release/playtest --render tests/bench/frames.play
+	build/release/playtest --render tests/bench/menus.play
+	build/release/playtest --render tests/bench/run.play
 
 fuzz: ## Run each fuzzer of tests/fuzz for FUZZ_SECONDS
 	@packages/install build analysis

@@ -16,6 +16,16 @@ void Launch(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) session.Start();
 }
 
+/// From nothing, with a new window, to the loading screen being drawn.
+void FirstFrame(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        playtest::Session session;
+        session.drawsEveryFrame = true;
+        session.Launch();
+        session.Step();
+    }
+}
+
 void FlushOnePreference(benchmark::State& state) {
     const playtest::Session session;
     int value = 0;
@@ -29,6 +39,7 @@ BENCHMARK_CAPTURE(Frame, MainMenu, "start")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Frame, Running, "start \n autopilot on \n tap MenuMain.playButton \n until distance > 100")
     ->Iterations(10'000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Launch)->Unit(benchmark::kMillisecond);
 BENCHMARK(FlushOnePreference)->Unit(benchmark::kMicrosecond);
 
