@@ -53,7 +53,9 @@ void AstrotibbaEvent::Present(bool forceShow) {
     const bool hasExpired = HasEventExpired();
     if (!hasExpired && !IsEventActive()) return;
     IPopup::Present(forceShow);
-    if (NMenuManager::Instance().currentPopup != this) return;  // still waiting for its turn
+    // A queued popup is presented again when its turn comes. Had the costume been won meanwhile, that would show
+    // nothing and hold up the queue.
+    if (NMenuManager::Instance().currentPopup != this) return;
 
     if (hasExpired) {
         SetupEventExpriredScreen();

@@ -27,10 +27,7 @@ void MenuMysteryPrize::Present(bool forceShow) {
     useOneGacha->SetActive(banksTokens);
     useTenGacha->SetActive(banksTokens);
     unlockButtonsHolder->SetActive(banksTokens);
-    ShowAlerts();
-}
 
-void MenuMysteryPrize::ShowAlerts() const {
     gachaAlertOne->SetActive(PlayerData::Gacha() > 0);
     gachaAlertTen->SetActive(PlayerData::Gacha() >= SERIES_LENGTH);
 }

@@ -17,7 +17,6 @@ public:
     Vec2 newAnchMin{0, 0.15f}, newAnchMax{1, 0.95f};
 
     void Present(bool forceShow) override;
-    void OnUpdate() override { ShowAlerts(); }
     std::string ToString() const override { return "Mystery Box Prizes"; }
 
     void BuyTokenClick();
@@ -30,7 +29,6 @@ protected:
     void Start() override;
 
 private:
-    void ShowAlerts() const;
     void Redeem(int tokens, const std::string& analyticsName);
 };
 

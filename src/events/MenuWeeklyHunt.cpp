@@ -32,10 +32,10 @@ TimeSpan TimeLeft() {
 }  // namespace
 
 const std::array<MenuWeeklyHunt::Tier, MenuWeeklyHunt::TIER_COUNT> MenuWeeklyHunt::TIERS{{
-    {75, PlayerData::SuperBoost, 10},
-    {50, PlayerData::SuperResurrection, 2},
-    {25, PlayerData::Boost, 5},
-    {10, PlayerData::Resurrection, 2},
+    {prizeAmount0, &MenuWeeklyHunt::prize0Unlocked, PlayerData::SuperBoost, 10},
+    {prizeAmount1, &MenuWeeklyHunt::prize1Unlocked, PlayerData::SuperResurrection, 2},
+    {prizeAmount2, &MenuWeeklyHunt::prize2Unlocked, PlayerData::Boost, 5},
+    {prizeAmount3, &MenuWeeklyHunt::prize3Unlocked, PlayerData::Resurrection, 2},
 }};
 
 void MenuWeeklyHunt::Awake() {
@@ -58,9 +58,11 @@ void MenuWeeklyHunt::Initialize() {
     const Theme& theme = CurrentTheme();
     m_MonthlyCostumeID = theme.CollectableCharacter->CharacterEnum;
     for (std::size_t tier = 0; tier < TIER_COUNT; ++tier) {
-        prizeUnlocked[tier].emplace(fmt::format("Prize{}Unlocked{}", tier, theme.CollectableSaveDataKey), false, true);
+        (this->*TIERS[tier].isUnlocked)
+            .emplace(fmt::format("Prize{}Unlocked{}", tier, theme.CollectableSaveDataKey), false, true);
     }
     collectLabel->SetText("Collect " + ToUpper(theme.CollectableName));
+    timerAlert->SetActive(TimeLeft().TotalDays() < 1);
     gameCollectableHUD->SetActive(ShouldShowCollectablesUI());
     RefreshDisplay();
     ShowCostume(*theme.CollectableCharacter);
@@ -81,7 +83,6 @@ void MenuWeeklyHunt::RefreshDisplay() const {
         progressTexts[bar]->SetText(fmt::format("{} / {}", found, needed));
     }
     collectableImage->sprite = csTibbaRun::Instance().monthlyArt->PickupTemplates.collectablesTokenSprite;
-    timerAlert->SetActive(TimeLeft().TotalDays() < 1);
 }
 
 bool MenuWeeklyHunt::HasUnlocked() const {
@@ -117,7 +118,7 @@ void MenuWeeklyHunt::AddCollectable() {
     }
     for (std::size_t tier = 0; tier < TIER_COUNT; ++tier) {
         if (found != TIERS[tier].prizeAmount) continue;
-        prizeUnlocked[tier].value().SetValue(true);
+        (this->*TIERS[tier].isUnlocked).value().SetValue(true);
         TIERS[tier].consumable() += TIERS[tier].quantity;
         Announce(fmt::format("Tier {}\nRewarded!", TIER_COUNT - tier));
     }

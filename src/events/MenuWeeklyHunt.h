@@ -17,9 +17,12 @@ public:
     static constexpr bool isCollectablesActive = true;
     /// Collectables needed for the costume.
     static constexpr int characterAmount = 100;
+    /// Collectables needed for each tier.
+    static constexpr int prizeAmount0 = 75, prizeAmount1 = 50, prizeAmount2 = 25, prizeAmount3 = 10;
 
     struct Tier {
         int prizeAmount;  // collectables needed
+        std::optional<LocalPrefsBool> MenuWeeklyHunt::*isUnlocked;
         LocalPrefsInt& (*consumable)();
         int quantity;
     };
@@ -40,8 +43,8 @@ public:
     Ref<PanelSlider> gameCollectableHUD;
     Ref<Text> wonTierText;
 
-    /// In the order of TIERS; bound to the theme's keys by Initialize.
-    std::array<std::optional<LocalPrefsBool>, TIER_COUNT> prizeUnlocked;
+    /// Bound to the theme's keys by Initialize.
+    std::optional<LocalPrefsBool> prize0Unlocked, prize1Unlocked, prize2Unlocked, prize3Unlocked;
 
     int GetCollectablesFound() const { return currentCollectables->Value(); }
     /// The hunt is finished. Also true until the screen has started.

@@ -21,7 +21,6 @@ void PopupMissedDailyTask::Start() {
 
 void PopupMissedDailyTask::Present(bool forceShow) {
     IPopup::Present(forceShow);
-    if (NMenuManager::Instance().currentPopup != this) return;  // still waiting for its turn
     PluginInterface::AnalyticsManager::LogEvent("MissedADayPopUp", "MissedADayPopUpShown", "MissedADayPopUpShown");
 }
 

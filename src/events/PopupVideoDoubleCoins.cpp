@@ -55,6 +55,7 @@ void PopupVideoDoubleCoins::CheckDay() {
 }
 
 void PopupVideoDoubleCoins::Present(bool forceShow) {
+    maxTime = ToInt(BoostLength().TotalSeconds());
     IPopup::Present(forceShow);
     // Not at start-up: the day's maximum comes with the remote configuration, and the game may stay open past midnight.
     if (m_checkedDay != DateTime::Today() && HasCompletedDoubleCoinsTime()) CheckDay();
@@ -98,7 +99,7 @@ void PopupVideoDoubleCoins::UpdateTimer() {
     }
     descText->SetText("x2 Coins Activated, Get Running!");
     remainingText->SetText(fmt::format("{} Minutes & {} Seconds Left", timerTime.Minutes(), timerTime.Seconds()));
-    timerSlider->SetValue(static_cast<float>(timerTime.TotalSeconds() / BoostLength().TotalSeconds()));
+    timerSlider->SetValue(static_cast<float>(timerTime.TotalSeconds() / std::max(maxTime, 1)));
 }
 
 void PopupVideoDoubleCoins::ActivateButtonOnPress() {

@@ -44,6 +44,7 @@ private:
     LocalPrefsDateTime activationStartTime{"tempDoubleCoinsStartTime", DateTime::Min(), false};
     std::vector<Ref<Image>> counters;
     DateTime m_checkedDay;
+    int maxTime = 0;  // the length of a boost, in seconds
     bool hasCompletedDay = false;
     bool isActivated = false;
 };

@@ -114,7 +114,6 @@ void RorirBearEvent::InitialiseAllMissions() {
 
 void RorirBearEvent::Present(bool forceShow) {
     IPopup::Present(forceShow);
-    if (NMenuManager::Instance().currentPopup != this) return;  // still waiting for its turn
 
     StopRoutine(m_countdown);
     m_countdown = StartRoutine(UpdateTimeRemaining());

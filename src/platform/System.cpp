@@ -1,6 +1,7 @@
 #include "platform/System.h"
 
 #include <SDL.h>
+#include <execinfo.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <malloc.h>
@@ -8,7 +9,9 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <span>
 
 #include "platform/Files.h"
 
@@ -47,6 +50,22 @@ int MemoryMegabytes() {
 
 void ReturnFreeMemory() {
     malloc_trim(0);
+}
+
+std::string StackTrace() {
+    constexpr int MOST_FRAMES = 32;
+    std::array<void*, MOST_FRAMES> frames;
+    const int count = backtrace(frames.data(), MOST_FRAMES);
+    const std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(frames.data(), count), std::free);
+    if (!lines) return {};
+
+    std::string trace;
+    for (std::string_view line : std::span(lines.get(), count)) {
+        // The folder may hold the player's name, and the raw address differs from launch to launch.
+        line.remove_prefix(line.rfind('/') + 1);
+        trace += fmt::format("{}\n", line.substr(0, line.rfind(" [")));
+    }
+    return trace;
 }
 
 bool HasNetwork() {

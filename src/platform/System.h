@@ -13,6 +13,8 @@ int MemoryMegabytes();
 void ReturnFreeMemory();
 /// A network interface other than loopback is up.
 bool HasNetwork();
+/// The calls that led here, innermost first, one a line: "tibba(+0x1a2b)". addr2line turns an offset into a place.
+std::string StackTrace();
 
 /// Hands a web or mail link to the desktop, without a shell. False for any other kind, or when that fails.
 bool OpenLink(const std::string& url);

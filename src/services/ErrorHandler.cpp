@@ -1,10 +1,16 @@
 #include "services/ErrorHandler.h"
 
+#include "platform/System.h"
+
 namespace tibba {
 namespace {
 
 /// The service counts in UTF-16 units.
 constexpr int LONGEST_DUMP = 9999;
+
+bool IsReported(LogType type) {
+    return type == LogType::Error || type == LogType::Exception;
+}
 
 /// Never cuts through a character.
 std::string Shortened(const std::string& utf8) {
@@ -23,13 +29,14 @@ std::string Shortened(const std::string& utf8) {
 
 void ErrorHandler::Start() {
     if (url.empty() || !Device::Current().IsOnline()) return;
-    // The engine's log keeps no stack traces.
-    Log::Messages().Add(this, [this](LogType type, const std::string& text) { HandleLog(text, "", type); });
+    // For an exception, the trace leads to where it was caught.
+    Log::Messages().Add(this, [this](LogType type, const std::string& text) {
+        if (IsReported(type)) HandleLog(text, platform::System::StackTrace(), type);
+    });
 }
 
 void ErrorHandler::HandleLog(const std::string& logString, const std::string& stackTrace, LogType type) {
-    if (type != LogType::Error && type != LogType::Exception) return;
-    if (!logsAlreadySent.insert(logString).second) return;
+    if (!IsReported(type) || !logsAlreadySent.insert(logString).second) return;
     StartRoutine(SendToRemoteLogger(type == LogType::Error ? "Error" : "Exception",
                                     fmt::format("Log: {}\nStack Trace: {}", logString, stackTrace)));
 }

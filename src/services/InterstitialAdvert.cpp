@@ -28,7 +28,7 @@ void InterstitialAdvert::CreateInterstitial() {
 }
 
 void InterstitialAdvert::Load() {
-    const AdRequest request = AdRequest::WithCurrentConsent();
+    request = AdRequest::WithCurrentConsent();
     Log::Info("Interstitial consent: npa={}", request.npa);
     interstitial->Load(key, request);
 }

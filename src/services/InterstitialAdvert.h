@@ -25,6 +25,7 @@ private:
 
     std::string key;
     Ref<FullScreenAd> interstitial;
+    AdRequest request;
 };
 
 }  // namespace tibba

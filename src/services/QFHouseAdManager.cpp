@@ -168,21 +168,24 @@ void Manager::Merge(const HouseAdFeed::Advert& advert) {
 }
 
 HouseAdPtr Manager::GetAdFromSlot(const std::string& slot) {
-    if (!m_AdSlots) {
-        m_AdSlots.emplace();
-        return QFHouseAdSlot(slot).GetNextAdvert();
-    }
-    const auto built = std::ranges::find(*m_AdSlots, slot, &QFHouseAdSlot::Name);
-    return (built != m_AdSlots->end() ? *built : m_AdSlots->emplace_back(BuildSlot(slot))).GetNextAdvert();
+    return GetAdsWithSlotID(slot)->GetNextAdvert();
 }
 
-QFHouseAdSlot Manager::BuildSlot(const std::string& name) const {
-    QFHouseAdSlot slot(name);
-    for (const HouseAdPtr& advert : m_AdvertList) {
-        if (Contains(advert->slotId, name) && (IsFallBack(name) || !IsFallBack(advert->slotId))) slot.AddAdvert(advert);
+Manager::SlotPtr Manager::GetAdsWithSlotID(const std::string& name) {
+    SlotPtr slot = std::make_shared<QFHouseAdSlot>(name);
+    if (!m_AdSlots) {
+        m_AdSlots.emplace();
+        return slot;
     }
-    slot.Reverse();
-    return slot;
+    const auto built = std::ranges::find(*m_AdSlots, name, &QFHouseAdSlot::Name);
+    if (built != m_AdSlots->end()) return *built;
+
+    for (const HouseAdPtr& advert : m_AdvertList) {
+        if (Contains(advert->slotId, name) && (IsFallBack(name) || !IsFallBack(advert->slotId)))
+            slot->AddAdvert(advert);
+    }
+    slot->Reverse();
+    return m_AdSlots->emplace_back(std::move(slot));
 }
 
 HouseAdPtr Manager::GetAdvertAtSlot(const std::string& slot, bool allowNullImage) const {

@@ -36,6 +36,8 @@ protected:
     virtual void AdvertImageDownloaded(const std::string& slotId) { advertImageDownloaded(slotId); }
 
 private:
+    using SlotPtr = std::shared_ptr<QFHouseAdSlot>;
+
     void Update() override;
 
     bool IsFeedDue() const;
@@ -45,13 +47,13 @@ private:
     void AcceptFeed(const std::string& xml);
     void ParseXmlFile();
     void Merge(const HouseAdFeed::Advert& advert);
-    QFHouseAdSlot BuildSlot(const std::string& name) const;
+    SlotPtr GetAdsWithSlotID(const std::string& name);
 
     Routine LoadImage(HouseAdPtr advert);
     Routine DownloadImage(HouseAdPtr advert);
 
     std::vector<HouseAdPtr> m_AdvertList;
-    std::optional<std::vector<QFHouseAdSlot>> m_AdSlots;
+    std::optional<std::vector<SlotPtr>> m_AdSlots;
     /// Empty, or a feed that parses.
     std::string m_XmlSrc;
     bool m_IsDownloadingNewXML = false;

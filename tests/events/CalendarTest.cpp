@@ -3,6 +3,7 @@
 #include "events/DailyTaskManager.h"
 #include "events/SaleManager.h"
 #include "events/TTDailyEvents.h"
+#include "run/csTibbaRun.h"
 #include "support/GameTest.h"
 
 namespace tibba {
@@ -48,6 +49,30 @@ TEST_F(CalendarTest, FridayBringsTheNextTokenCloser) {
         }));
         EXPECT_LE(GameData::mysteryTokenDistance(), 1600);  // up to 2000 on other days
     }
+}
+
+TEST_F(CalendarTest, FridayDoublesTheChanceOfACollectable) {
+    SetRemoteValue("MonthlyCollectibleSpawnChance", "50");
+    for (const std::string stage : {"One", "Two", "Three"}) SetRemoteValue("MonthlyCollectibleTimeStage" + stage, "0");
+    const auto placesOtherPickupsOn = [this](DateTime day) {
+        device.now = day;
+        Play("pref FinishedTutorial 1 \n pref Magnet 1 \n pref CoinMultiplier 1 \n start \n autopilot on");
+        DailyTaskManager::SpawningLetters() = false;
+        Play("tap MenuMain.playButton");
+        const auto holdsOther = [](const CellPtr& cell) {
+            return cell->PowerUp && cell->PowerUp->type != PowerUpType::CollectablesCharacter &&
+                   cell->PowerUp->type != PowerUpType::DailyTaskLetter;
+        };
+        Play("until distance > 200");  // past the street that was laid before the remote values came
+        bool found = false;
+        RunUntil([&] {
+            found = std::ranges::any_of(csTibbaRun::Instance().cellsSpawned, holdsOther);
+            return found || GameData::DistanceThisRun() > 1500;
+        });
+        return found;
+    };
+    EXPECT_TRUE(placesOtherPickupsOn({2026, 2, 19, 12}));
+    EXPECT_FALSE(placesOtherPickupsOn({2026, 2, 20, 12}));
 }
 
 TEST_F(CalendarTest, TheSaleLastsTheWeekend) {

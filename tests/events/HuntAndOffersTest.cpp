@@ -34,6 +34,14 @@ TEST_F(HuntTest, PaysEachTierOnceAndAnnouncesTheCostumeByName) {
     EXPECT_EQ(NMenuManager::Instance().menuWeeklyHunt->GetAmountString(), "0 / 100");
 }
 
+TEST_F(HuntTest, EveryMonthNamesItsOwnPrize) {
+    Start();
+    for (int month = 1; month <= TTTheme::COUNT; ++month) {
+        const Theme& theme = TTTheme::Instance().GetTheme(TTTheme::ThemeOfMonth(month));
+        EXPECT_EQ(theme.CollectableCharacterName, ToUpper(theme.CollectableCharacter->Name));
+    }
+}
+
 TEST_F(OffersTest, PresentingAgainLeavesOneCostumeModel) {
     device.now = {2026, 2, 16};
     SetRemoteValue("AdRewardCharacter", "1,3");

@@ -4,6 +4,7 @@
 #include "core/prefs/GameSaveData.h"
 #include "platform/Files.h"
 #include "services/GameServices.h"
+#include "services/GameServicesAndroid.h"
 #include "services/QFAchievementManager.h"
 #include "services/ServicesTest.h"
 
@@ -138,6 +139,22 @@ TEST_F(CloudSave, ThePlatformKeepsBestScoresAndUnlockedAchievements) {
     Services().ShowAchievements();
     RunFor(1);
     EXPECT_THAT(Probe("texts"), HasSubstr(achievements.AchievementList[3].Title + " | Unlocked"));
+}
+
+TEST_F(CloudSave, APickedSavedGameIsWrittenAndSigningOutEndsThePosting) {
+    Start();
+    auto& services = dynamic_cast<PluginInterface::GameServicesAndroid&>(Services());
+    services.IncrementAchievement(QFAchievementManager::Instance().AchievementList[3], 1);
+    services.OnSavedGameSelected(platform::SelectionStatus::SavedGameSelected, "",
+                                 PluginInterface::GameServicesAndroid::SaveMode::SAVING);
+    RunFor(1);
+    EXPECT_TRUE(Logged("Achievement increment successful"));
+    EXPECT_TRUE(Logged("Data saved successfully"));
+
+    services.SignOut();
+    services.UpdateLeaderboard(services.leaderBoardList.front(), 1);
+    RunFor(1);
+    EXPECT_FALSE(Logged("Score "));
 }
 
 }  // namespace

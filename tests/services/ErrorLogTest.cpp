@@ -37,7 +37,8 @@ TEST_F(ErrorLog, EachDistinctErrorIsReportedOnce) {
     });
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_THAT(reports[0].fields,
-                ElementsAre(Pair("device", "Model: Virtual device"), Pair("dump", "Log: a & b = c\nStack Trace: "),
+                ElementsAre(Pair("device", "Model: Virtual device"),
+                            Pair("dump", testing::MatchesRegex("Log: a & b = c\nStack Trace: [^/]*game_tests[^/]*")),
                             Pair("os", "Android"), Pair("title", "New TTR Error"), Pair("token", "TestTokenA"),
                             Pair("version", config.version)));
     EXPECT_EQ(reports[1].fields.at("title"), "New TTR Exception");

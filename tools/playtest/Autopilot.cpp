@@ -26,6 +26,7 @@ constexpr float SWIPE_SECONDS = Gestures::SWIPE_FRAMES * Time::FIXED_STEP;
 constexpr float SLOWING_RATE = 0.6f;
 
 constexpr float LEDGE_LEAN = 0.24f;
+constexpr float DODGE_LEAN = 0.4f;
 constexpr float CLEARANCE = 0.04f;
 constexpr float TILT_PER_ERROR = 7;
 /// The tilt that holds a lean against its spring.
@@ -72,11 +73,17 @@ float BestLean(const stCell& cell) {
     return lean;
 }
 
-float TiltForBestLean() {
+/// On the side away from the next robot.
+float DodgingLean(const stCell& cell) {
+    return std::copysign(DODGE_LEAN, -LeanOfNextRobot(cell).value_or(-Hero().Tilt()));
+}
+
+float TiltForBestLean(bool dodgesRobots) {
     const CellPtr& cell = GameData::PlayerCurrentCell();
     const CellPtr next = cell->GetNextCell();
     const bool looksAhead = next && GameData::PlayerTimer() > LOOK_AHEAD && cell->CellType != enCellType::ChavBash;
-    const float lean = BestLean(looksAhead ? *next : *cell);
+    const stCell& target = looksAhead ? *next : *cell;
+    const float lean = dodgesRobots && target.CellType == enCellType::ChavBash ? DodgingLean(target) : BestLean(target);
     return std::clamp((lean - Hero().Tilt()) * TILT_PER_ERROR + lean * TILT_PER_LEAN, -1.0f, 1.0f);
 }
 
@@ -109,11 +116,11 @@ bool ShouldSlide(const stCell& cell) {
 
 }  // namespace
 
-void Autopilot::Step() {
+void Autopilot::Step(bool dodgesRobots) {
     if (!IsRunning()) {
         if (std::exchange(m_isTilting, false)) m_gestures.Tilt(0);
     } else if (Hero().isAllowedToLeanLeft && Hero().isAllowedToLeanRight) {
-        Tilt(TiltForBestLean());
+        Tilt(TiltForBestLean(dodgesRobots));
         if (!m_gestures.IsBusy()) Swipe();
     } else {
         TakeLesson();

@@ -11,7 +11,7 @@ public:
     explicit Autopilot(Gestures& gestures) : m_gestures(gestures) {}
 
     /// Called before each frame. Outside a run it leaves the device alone.
-    void Step();
+    void Step(bool dodgesRobots);
 
 private:
     void TakeLesson();

@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/QFMsgBox.h"
 #include "core/QFUtility.h"
+#include "events/MenuMysteryBox.h"
 #include "menus/NMenuManager.h"
 #include "playtest/Existing.h"
 #include "playtest/Failure.h"
@@ -66,6 +67,17 @@ std::string Cell() {
     return cell ? CELL_TYPES.at(static_cast<std::size_t>(cell->CellType)) : NONE;
 }
 
+/// Per ten thousand boxes, measured by drawing their rarities.
+std::string Jackpots() {
+    constexpr int ROUNDS = 100;
+    const std::vector<int>& weights = NMenuManager::Instance().menuMysteryBox->mysterySheet->boxChances;
+    int jackpots = 0;
+    for (int box = 0; box < ROUNDS * 10'000; ++box) {
+        jackpots += MenuMysteryBox::RandomValue(weights) == static_cast<int>(MenuMysteryBox::Rarity::Jackpot);
+    }
+    return Number(jackpots / ROUNDS);
+}
+
 std::string Texts() {
     std::vector<std::string> texts;
     for (const Text* label : VisibleLabels()) texts.push_back(OnOneLine(*label));
@@ -109,6 +121,8 @@ const std::map<std::string_view, std::string (*)()> GAME_PROBES{
     {"score", [] { return Number(ToInt(GameData::ScoreThisRun())); }},
     {"coins", [] { return Number(GameData::CoinsCollectedOnRun()); }},
     {"multiplier", [] { return Number(GameData::GetCurrentInGameMultiplier()); }},
+    {"nexttoken", [] { return Number(GameData::mysteryTokenDistance()); }},
+    {"jackpots", Jackpots},
     {"texts", Texts},
     {"buttons", Buttons},
     {"clipped", Clipped},

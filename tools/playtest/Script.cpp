@@ -198,6 +198,7 @@ const std::map<std::string_view, void (*)(Session&, Rest)> COMMANDS{
     {"advert", Advert},
     {"open", Open},
     {"autopilot", [](Session& session, Rest rest) { session.SetAutopilot(ParseSwitch(rest)); }},
+    {"dodge", [](Session& session, Rest rest) { session.autopilotDodgesRobots = ParseSwitch(rest); }},
     {"monkey", [](Session& session, Rest rest) { RunMonkey(session, ParseSeconds(rest)); }},
     {"shot", [](Session& session, Rest rest) { session.SaveScreenshot(rest); }},
 };

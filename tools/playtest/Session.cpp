@@ -87,7 +87,7 @@ void Session::RequireStarted() const {
 
 void Session::RunFrame() {
     RequireStarted();
-    if (m_autopilot) m_autopilot->Step();
+    if (m_autopilot) m_autopilot->Step(autopilotDodgesRobots);
     gestures.FeedFrame();
     device.Advance(1.0 / FramesIn(1));
     const bool draws = drawsEveryFrame && !m_application->IsPaused();

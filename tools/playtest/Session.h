@@ -61,6 +61,8 @@ public:
     void FinishGestures();
     void Press(engine::Key key);
 
+    /// Otherwise it smashes them.
+    bool autopilotDodgesRobots = false;
     bool HasAutopilot() const { return m_autopilot != nullptr; }
     void SetAutopilot(bool on);
     void SetInBackground(bool inBackground);

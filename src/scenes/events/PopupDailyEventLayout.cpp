@@ -37,6 +37,7 @@ void Layout(PopupDailyEvent& popup) {
     LayOutCostumeDay(popup.thursdayIconsPanel, popup.thursdayCharacterHolder, area, "thursday");
     popup.fridayIconsPanel = PictureDay(area, "fridayIconsPanel", "friday");
     popup.saturdayIconsPanel = PictureDay(area, "saturdayIconsPanel", "saturday");
+    // The one panel serves the whole weekend.
     Follow(popup.saturdayIconsPanel,
            [picture = Ref(popup.saturdayIconsPanel->GetComponent<Image>()), sunday = Art("events/sunday")] {
                picture->overrideSprite = DateTime::Now().Weekday() == DayOfWeek::Sunday ? sunday : Sprite();
