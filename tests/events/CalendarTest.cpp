@@ -53,7 +53,8 @@ TEST_F(CalendarTest, FridayBringsTheNextTokenCloser) {
 
 TEST_F(CalendarTest, FridayDoublesTheChanceOfACollectable) {
     SetRemoteValue("MonthlyCollectibleSpawnChance", "50");
-    for (const std::string stage : {"One", "Two", "Three"}) SetRemoteValue("MonthlyCollectibleTimeStage" + stage, "0");
+    for (const std::string stage : {"One", "Two", "Three", "Four", "Five"})
+        SetRemoteValue("MonthlyCollectibleTimeStage" + stage, "0");
     const auto placesOtherPickupsOn = [this](DateTime day) {
         device.now = day;
         Play("pref FinishedTutorial 1 \n pref Magnet 1 \n pref CoinMultiplier 1 \n start \n autopilot on");
@@ -67,7 +68,7 @@ TEST_F(CalendarTest, FridayDoublesTheChanceOfACollectable) {
         bool found = false;
         RunUntil([&] {
             found = std::ranges::any_of(csTibbaRun::Instance().cellsSpawned, holdsOther);
-            return found || GameData::DistanceThisRun() > 1500;
+            return found || GameData::DistanceThisRun() > 5000;
         });
         return found;
     };

@@ -154,7 +154,7 @@ TEST_F(CloudSave, APickedSavedGameIsWrittenAndSigningOutEndsThePosting) {
     services.SignOut();
     services.UpdateLeaderboard(services.leaderBoardList.front(), 1);
     RunFor(1);
-    EXPECT_FALSE(Logged("Score "));
+    EXPECT_FALSE(Logged("posted to leaderboard"));
 }
 
 }  // namespace

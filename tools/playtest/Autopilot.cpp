@@ -26,7 +26,7 @@ constexpr float SWIPE_SECONDS = Gestures::SWIPE_FRAMES * Time::FIXED_STEP;
 constexpr float SLOWING_RATE = 0.6f;
 
 constexpr float LEDGE_LEAN = 0.24f;
-constexpr float DODGE_LEAN = 0.4f;
+constexpr float DODGE_BERTH = 0.12f;
 constexpr float CLEARANCE = 0.04f;
 constexpr float TILT_PER_ERROR = 7;
 /// The tilt that holds a lean against its spring.
@@ -63,9 +63,16 @@ float MostRewardingLean(const stCell& cell) {
     return cell.m_Coins.empty() ? 0 : LeanOf(cell.m_Coins.front()->Position, cell);
 }
 
-float BestLean(const stCell& cell) {
+/// She keeps to her edge of the street until a robot stands in it.
+float DodgingLean(const stCell& cell) {
+    const float edge = std::copysign(LEDGE_LEAN, Hero().Tilt());
+    const bool isBlocked = std::abs(LeanOfNextRobot(cell).value_or(0) - edge) < DODGE_BERTH;
+    return isBlocked ? -edge : edge;
+}
+
+float BestLean(const stCell& cell, bool dodgesRobots) {
     if (cell.IsLedge()) return cell.SafeSide() == Side::Left ? -LEDGE_LEAN : LEDGE_LEAN;
-    float lean = MostRewardingLean(cell);
+    float lean = dodgesRobots && cell.CellType == enCellType::ChavBash ? DodgingLean(cell) : MostRewardingLean(cell);
     for (const CellCollisionArea& area : cell.ContainedCollisionAreas) {
         const bool passOnTheLeft = area.LeanStart + area.LeanEnd > 0;
         lean = passOnTheLeft ? std::min(lean, area.LeanStart - CLEARANCE) : std::max(lean, area.LeanEnd + CLEARANCE);
@@ -73,17 +80,11 @@ float BestLean(const stCell& cell) {
     return lean;
 }
 
-/// On the side away from the next robot.
-float DodgingLean(const stCell& cell) {
-    return std::copysign(DODGE_LEAN, -LeanOfNextRobot(cell).value_or(-Hero().Tilt()));
-}
-
 float TiltForBestLean(bool dodgesRobots) {
     const CellPtr& cell = GameData::PlayerCurrentCell();
     const CellPtr next = cell->GetNextCell();
     const bool looksAhead = next && GameData::PlayerTimer() > LOOK_AHEAD && cell->CellType != enCellType::ChavBash;
-    const stCell& target = looksAhead ? *next : *cell;
-    const float lean = dodgesRobots && target.CellType == enCellType::ChavBash ? DodgingLean(target) : BestLean(target);
+    const float lean = BestLean(looksAhead ? *next : *cell, dodgesRobots);
     return std::clamp((lean - Hero().Tilt()) * TILT_PER_ERROR + lean * TILT_PER_LEAN, -1.0f, 1.0f);
 }
 
