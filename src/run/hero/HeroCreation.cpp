@@ -87,7 +87,7 @@ void GamePlayer::ResetRunCounters() {
                          &GameData::PowerupsCollected()}) {
         *counter = 0;
     }
-    GameData::CoinHUDString() = "0";
+    GameData::CoinHUDString() = std::to_string(0);
     GameData::DoubleJumpHUDString() = std::to_string(PlayerData::DoubleJump().Value());
     GameData::ResurrectionHUDString() = std::to_string(PlayerData::Resurrection().Value());
     GameData::HasJustBeenInRun() = true;
