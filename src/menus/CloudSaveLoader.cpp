@@ -1,5 +1,7 @@
 #include "menus/CloudSaveLoader.h"
 
+#include "core/GameData.h"
+#include "core/motion/Tween.h"
 #include "core/prefs/GameSaveData.h"
 #include "events/DailyTaskManager.h"
 #include "events/RorirBearEvent.h"
@@ -12,7 +14,6 @@ namespace tibba {
 namespace {
 
 constexpr int MINUTES_BETWEEN_COMPARISONS = 5;
-constexpr int SMALL_MEMORY_MEGABYTES = 1024;
 constexpr float LOAD_SECONDS = 5;
 constexpr float SMALL_MEMORY_LOAD_SECONDS = 10;
 /// The first scene fills the bar up to here.
@@ -55,14 +56,10 @@ void CloudSaveLoader::CheckCloudSave() {
 
 Routine CloudSaveLoader::Init() {
     Log::Info("CSL:: Start Init");
-    const bool isSmall = Device::Current().Facts().memoryMegabytes <= SMALL_MEMORY_MEGABYTES;
-    const float duration = isSmall ? SMALL_MEMORY_LOAD_SECONDS : LOAD_SECONDS;
-    for (float timer = 0; timer < duration; timer += Time::Delta()) {
-        fakeLoaderSlider->SetValue(Lerp(BAR_START, 1, timer / duration));
-        co_await NextFrame();
-    }
+    const float duration = GameData::IsDeviceAPotato() ? SMALL_MEMORY_LOAD_SECONDS : LOAD_SECONDS;
+    const auto fill = [this](float t) { fakeLoaderSlider->SetValue(Lerp(BAR_START, 1, t)); };
+    co_await Tween(duration, fill);
     Log::Info("CSL:: After While");
-    fakeLoaderSlider->SetValue(1);
     co_await NextFrame();
     NMenuManager::Instance().DisplayMainMenu();
     fakeLoaderPanel->SetActive(false);

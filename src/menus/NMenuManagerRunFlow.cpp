@@ -35,7 +35,7 @@ void CreditAwards() {
     AwardManager::Report(AwardType::MagnetCollection, static_cast<float>(GameData::MagnetCoinsCollectedThisRun()));
     Log::Info("AdClosedCrash:: After AddProgressToAwards(Magnet)");
     GameData::MagnetCoinsCollectedThisRun() = 0;
-    AwardManager::Report(AwardType::ScorePoints, GameData::ScoreThisRun());
+    AwardManager::Report(AwardType::ScorePoints, std::trunc(GameData::ScoreThisRun()));
     Log::Info("AdClosedCrash:: After AddProgressToAwards(ScorePoints)");
 }
 

@@ -1,5 +1,6 @@
 #include "menus/Preloader.h"
 
+#include "core/motion/Tween.h"
 #include "core/prefs/GameSaveData.h"
 #include "services/GameServices.h"
 #include "services/PluginInterface.h"
@@ -26,11 +27,8 @@ Routine Preloader::Load() {
     co_await SignIn();
     PluginInterface::AnalyticsManager::Instance().SetUpConfigDefaults();
     SceneLoader::LoadAsync(GAME_SCENE);
-    for (float elapsed = 0; elapsed < FILL_SECONDS; elapsed += Time::Delta()) {
-        loadingBarSlider->SetValue(elapsed / FILL_SECONDS * BAR_SHARE);
-        co_await NextFrame();
-    }
-    loadingBarSlider->SetValue(BAR_SHARE);
+    const auto fill = [this](float t) { loadingBarSlider->SetValue(t * BAR_SHARE); };
+    co_await Tween(FILL_SECONDS, fill);
     while (!GameSaveData::Instance().cloudSavesLoaded) co_await NextFrame();
     Log::Info("SCENE LOADED");
 }
