@@ -65,6 +65,7 @@ public:
     Vec3 ShieldPositionOffset, WingsPositionOffset;
     bool UseWingRotationOverride = false;
     Vec3 WingsRotation;
+    Vec3 BasePositionOffset;
 
     bool IsUnlocked() const;
     void SetIsUnlocked(bool unlocked);

@@ -40,6 +40,7 @@ public:
     /// The year that the month belongs to, for the run controller's `currentYear`.
     int year = 1;
     Sky SkyboxMaterial;
+    Sprite ComingSoonMaterial;
     Template StartTile;
     std::vector<TTArtSet> ArtSets;
     TibbaRunPickups PickupTemplates;

@@ -157,19 +157,18 @@ TTCharacterData::List TTCharacterData::GetOrderedCharacters() {
     return list;
 }
 
-void TTCharacterData::AddCharactersInRemoteOrder(List& list) const {
+void TTCharacterData::AddCharactersInRemoteOrder(List& list) {
     const std::vector<int> order = RemoteConfigData::CharacterOrder();
     if (std::ranges::find_first_of(m_records, order, {}, &CharacterData::ID) == m_records.end()) {
         Log::Error("The remote costume order names no costume, and is ignored");
         std::ranges::stable_sort(list, {}, &CharacterData::ID);
         return;
     }
-    List ordered;
     for (const int id : order) {
-        std::ranges::copy_if(list, std::back_inserter(ordered),
+        std::ranges::copy_if(list, std::back_inserter(tempCharList),
                              [id](const CharacterData* record) { return record->ID == id; });
     }
-    list = std::move(ordered);
+    ClearAndAddCharList(list);
 }
 
 void TTCharacterData::AddIfUnlockedOrOnOffer(List& list, CharacterData& record) {

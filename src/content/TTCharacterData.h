@@ -89,7 +89,9 @@ public:
     /// What the carousel shows today, in the remote order; never empty.
     List GetOrderedCharacters();
     /// Sorts and filters by the remote order. An order that names no costume at all is ignored.
-    void AddCharactersInRemoteOrder(List& list) const;
+    void AddCharactersInRemoteOrder(List& list);
+    /// Replaces the list with the costumes gathered so far, and starts gathering afresh.
+    void ClearAndAddCharList(List& list) { list = std::exchange(tempCharList, {}); }
     static void AddIfUnlockedOrOnOffer(List& list, CharacterData& record);
     static void AddMonthlyCharacter(List& list, const Theme& theme);
 
@@ -100,6 +102,8 @@ private:
     static std::deque<CharacterData> MakeRecords();
     CharacterData& Record(std::string_view artName);
     CharacterData* Find(CharacterNames type) const;
+
+    List tempCharList;
 };
 
 }  // namespace tibba

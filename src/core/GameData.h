@@ -136,6 +136,15 @@ public:
     static float& ResurrectionCooldownLeft()    { return StaticField([] { return 0.0f; }); }
     static int& ResurrectionsThisRun()          { return StaticField([] { return 0; }); }
     static int& BoughtResurrectionsThisRun()    { return StaticField([] { return 0; }); }
+
+    // Reserved: nothing in the game reads these.
+    static bool& CanUseResurrection()           { return StaticField([] { return true; }); }
+    static bool& MovingBackBarDown()            { return StaticField([] { return false; }); }
+    static float& ResurrectionTime()            { return StaticField([] { return 0.0f; }); }
+    static int& CoinsTotalCollected()           { return StaticField([] { return 0; }); }
+    static int& CoinsMostCollectedOnRun()       { return StaticField([] { return 0; }); }
+    static int& DistanceMostRun()               { return StaticField([] { return 0; }); }
+    static int& DistanceTotalRun()              { return StaticField([] { return 0; }); }
     // clang-format on
 
     /// The cell types that must be built next, the first one first.

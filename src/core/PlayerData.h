@@ -106,6 +106,32 @@ public:
     static constexpr int MysteryBoxPrice = 750;
     static constexpr int MysteryBoxMorePrice = 7000;
     static constexpr int ResurrectionGemPrice = 5;
+
+    // List prices of costumes. What the shop charges is in the costume table.
+    static constexpr int SkinBPrice = 15000;
+    static constexpr int SkinCPrice = 20000;
+    static constexpr int SkinDPrice = 25000;
+    static constexpr int SkinEPrice = 30000;
+    static constexpr int SkinHPrice = 50000;
+    static constexpr int SkinIPrice = 60000;
+    static constexpr int SkinJPrice = 70000;
+    static constexpr int SkinBarbarianPrice = 50000;
+    static constexpr int SkinSuperheroPrice = 100000;
+    static constexpr int SkinCaptainCuddlesPrice = 300000;
+    static constexpr int SkinArabPrincePrice = 900000;
+    static constexpr int SkinGingerbreadManPrice = 75000;
+    static constexpr int SkinCupidPrice = 75000;
+    static constexpr int SkinEasterBunnyPrice = 75000;
+    static constexpr int SkinFootballerPrice = 75000;
+    static constexpr int SkinIndiaPrice = 75000;
+    static constexpr int SkinAlienPrice = 75000;
+    static constexpr int SkinJudoGirlPrice = 75000;
+    static constexpr int SkinHotDogGuyPrice = 75000;
+    static constexpr int SkinGoKarterPrice = 75000;
+    static constexpr int SkinSkeletonPrice = 75000;
+    static constexpr int SkinCricketPrice = 100000;
+    static constexpr int SkinSlumboyPrice = 75000;
+    static constexpr int SkinMonthlyPrice = 75000;
     /// Metres that a boost carries the hero; the run adjusts them for one costume.
     static int& BoostDistance() {
         return StaticField([] { return 1000; });

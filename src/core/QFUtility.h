@@ -8,6 +8,8 @@ namespace tibba {
 
 namespace QFUtility {
 
+inline constexpr float TARGET_DPI = 300;
+
 /// Rounds down to a multiple of `target`, which is positive; anything below `target` gives 0.
 constexpr int RoundToNumber(int val, int target) {
     return val < target ? 0 : val - val % target;

@@ -47,7 +47,6 @@ void BuildScreens(Canvas& canvas) {
     for (const ScreenEntry& screen : Screens()) screen.layOut();
 
     BuildCloudSaveSyncPanel(canvas.gameObject());
-    // Younger than the manager, which must see the box still open in the frame in which the back key closes it.
     BuildMessageBox(canvas);
     BuildNotificationDropdown(canvas);
     menus.interstitialBlocker = Hidden(Blocker(canvas, "interstitialBlocker", INK));

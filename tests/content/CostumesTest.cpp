@@ -65,6 +65,13 @@ TEST_F(CostumesTest, TheRemoteOrderSortsAndFiltersUnlessItNamesNoCostume) {
     EXPECT_EQ(TTCharacterData::Selected().ID, 26);
 }
 
+TEST_F(CostumesTest, EachHuntCallsItsPrizeByTheCostumesName) {
+    for (int month = 1; month <= TTTheme::COUNT; ++month) {
+        const Theme& theme = TTTheme::Instance().GetTheme(TTTheme::ThemeOfMonth(month));
+        EXPECT_EQ(theme.CollectableCharacterName, ToUpper(theme.CollectableCharacter->Name));
+    }
+}
+
 class CarouselTest : public GameTest {
 protected:
     static std::set<std::string> Carousel() {

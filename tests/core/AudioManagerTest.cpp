@@ -1,5 +1,4 @@
 #include "core/AudioManager.h"
-
 #include "engine/audio/Mixer.h"
 #include "menus/RunScreensTest.h"
 

@@ -60,6 +60,11 @@ bool BasePref::IsInCloud() const {
 template <class T, bool SCRAMBLED>
 LocalPref<T, SCRAMBLED>::LocalPref(std::string_view key, T defaultValue, bool useCloudSaves)
     : BasePref(key, SCRAMBLED, useCloudSaves), m_default(std::move(defaultValue)) {
+    Register();
+}
+
+template <class T, bool SCRAMBLED>
+void LocalPref<T, SCRAMBLED>::Register() const {
     GameSaveData::AddLocalPrefEntry(*this);
 }
 

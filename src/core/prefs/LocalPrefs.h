@@ -36,6 +36,8 @@ public:
     T Value() const;
     void SetValue(const T& value);
 
+    /// Adds it to the values that the save record passes over. The constructor has already done so.
+    void Register() const;
     /// Reads the value and writes it back, which brings a cloud value onto the device.
     void InitialiseValue() { SetValue(Value()); }
     /// Writes the device's own value over the cloud's.
