@@ -3,6 +3,8 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
+# ON makes every warning an error, as in CI.
+STRICT ?= OFF
 
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 BLENDER = blender --background --factory-startup --python-exit-code 1 --python
@@ -11,7 +13,8 @@ CTEST = ctest --parallel $(JOBS) --preset
 # $(call compile,PRESET,TARGETS)
 define compile
 @packages/install build
-@test -f build/$(1)/build.ninja || cmake --preset $(1)
+@test -f build/$(1)/build.ninja && grep -qx 'TIBBA_STRICT:BOOL=$(STRICT)' build/$(1)/CMakeCache.txt || \
+    cmake --preset $(1) -DTIBBA_STRICT=$(STRICT)
 cmake --build --preset $(1) --parallel $(JOBS) --target $(2)
 endef
 
@@ -65,7 +68,7 @@ check-format: ## Fail if a source is not formatted
 tidy: ## Run clang-tidy on the game and its tools
 	@packages/install build analysis
 	cmake --preset tidy
-	run-clang-tidy -quiet -j $(JOBS) -p build/tidy '$(CURDIR)/(src|tools)/'
+	run-clang-tidy-22 -quiet -j $(JOBS) -p build/tidy '$(CURDIR)/(src|tools)/'
 
 art: ## Remake the models, portraits and sounds from art/
 	@packages/install art

@@ -63,7 +63,7 @@ TEST_F(DailyWordTest, AClockSetBackRestartsTheStreak) {
 }
 
 TEST_F(DailyWordTest, AnUpdateKeepsOnlyAWordThatIsStillListed) {
-    for (const std::string word : {"pizza", "zzzz"}) {
+    for (const std::string& word : std::vector<std::string>{"pizza", "zzzz"}) {
         Preferences::SetString("CurrentWord2", word);
         Preferences::SetString("DailyTaskManager.LastVersionChecked2", "0.9");
         Start();

@@ -102,12 +102,12 @@ TEST_F(AudioTest, APausedClipGoesOnWhereItWasWithOrWithoutADevice) {
 
 TEST_F(AudioTest, AMissingOrDamagedClipIsNamedAndPlaysAsSilence) {
     auto& source = Spawn<AudioSource>();
-    for (const std::string name : {"missing", "damaged"}) {
+    for (const char* name : {"missing", "damaged"}) {
         source.SetClip(AudioClip::Load(name));
         source.Play();
         source.PlayOneShot(source.Clip());
         EXPECT_TRUE(IsSilent());
-        EXPECT_TRUE(Logged("audio/" + name + ".ogg"));
+        EXPECT_TRUE(Logged(fmt::format("audio/{}.ogg", name)));
     }
 }
 
