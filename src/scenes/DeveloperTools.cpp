@@ -6,6 +6,7 @@
 #include "core/developer/AssetBundleLoader.h"
 #include "core/developer/FindAllText.h"
 #include "core/developer/ScreenShotUtility.h"
+#include "scenes/Managers.h"
 #include "scenes/kit/Widgets.h"
 
 namespace tibba {
@@ -31,15 +32,10 @@ private:
     Ref<CanvasGroup> m_interface;
 };
 
-template <class Tool>
-Tool& AddTool() {
-    return GameObject::Create(ClassName(typeid(Tool))).AddComponent<Tool>();
-}
-
 void BuildScreenShotUtility(GameObject& canvas) {
     GameObject& menus = GameObject::Create("menus");
     menus.AddComponent<InterfaceSwitch>(canvas.AddComponent<CanvasGroup>());
-    AddTool<ScreenShotUtility>().menus = {menus};
+    AddManager<ScreenShotUtility>().menus = {menus};
 }
 
 void AddTestCharacter(Transform& holder, const CharacterData& costume, float x) {
@@ -93,9 +89,9 @@ void BuildAnimationTestSuite(GameObject& canvas) {
 void BuildDeveloperTools(GameObject& canvas) {
     for (const std::string& name : Settings::List("developerTools")) {
         if (name == "FindAllText") {
-            AddTool<FindAllText>();
+            AddManager<FindAllText>();
         } else if (name == "AssetBundleLoader") {
-            AddTool<AssetBundleLoader>();
+            AddManager<AssetBundleLoader>();
         } else if (name == "ScreenShotUtility") {
             BuildScreenShotUtility(canvas);
         } else if (name == "AnimationTestSuite") {

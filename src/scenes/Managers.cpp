@@ -68,7 +68,7 @@ void LoadLetters(DailyTaskManager& task) {
 
 void BuildMonthlyContainer() {
     const DateTime today = DateTime::Today();
-    auto& container = Named(GameObject::Create().AddComponent<MonthlyUpdateContainer>());
+    auto& container = AddManager<MonthlyUpdateContainer>();
     container.theme = TTTheme::ThemeOfMonth(today.Month());
     container.year = today.Year();
     container.PickupTemplates.collectablesTokenSprite =
@@ -85,7 +85,7 @@ void BuildManagers() {
     // Registers the player's values before a cloud save is merged into them.
     PlayerData::Instance();
     Named(CameraManager::Instance());
-    Named(GameObject::Create().AddComponent<PoolingManager>());
+    AddManager<PoolingManager>();
     LoadSounds(Named(AudioManager::Instance()));
     LoadPortraits(Named(TTCharacterData::Instance()));
     Named(TTTheme::Instance());

@@ -19,8 +19,7 @@ namespace {
 using namespace kit;
 
 void BuildLoadingScene() {
-    GameObject::Create("Preloader").AddComponent<Preloader>().loadingBarSlider =
-        BuildLoadingScreen(Canvas::Create()).bar;
+    AddManager<Preloader>().loadingBarSlider = BuildLoadingScreen(Canvas::Create()).bar;
 }
 
 /// Fills the banner's place until the advert is there.
@@ -62,7 +61,7 @@ void BuildGameScene() {
     BuildDeveloperTools(canvas.gameObject());
 
     // Last, so that everything it starts is awake.
-    auto& loader = GameObject::Create("CloudSaveLoader").AddComponent<CloudSaveLoader>();
+    auto& loader = AddManager<CloudSaveLoader>();
     const LoadingScreen screen = BuildLoadingScreen(canvas);
     loader.fakeLoaderPanel = screen.panel;
     loader.fakeLoaderSlider = screen.bar;

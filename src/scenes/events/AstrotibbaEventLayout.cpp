@@ -21,7 +21,7 @@ void PoseWin(GameObject& costume, float fraction) {
     costume.transform().SetLocalScale(1 + flight * 0.15f);
 }
 
-void LayOutMoon(AstrotibbaEvent& popup) {
+void AddMoon(AstrotibbaEvent& popup) {
     constexpr float WIN_SECONDS = 1.6f;
     Image& moon = EventArt(popup.mainPanel, "", "space", 0, ART_WIDTH);
     popup.characterHolder = Group(moon, "characterHolder", Around(CENTRE, {10, -4}, Vec2(270)));
@@ -33,7 +33,7 @@ void LayOutMoon(AstrotibbaEvent& popup) {
     popup.winAnimator->SetEnabled(false);
 }
 
-void LayOutDays(AstrotibbaEvent& popup) {
+void AddDays(AstrotibbaEvent& popup) {
     GameObject& days = Group(popup.mainPanel, "", AlongTop(384, 180));
     auto& grid = days.AddComponent<GridLayoutGroup>();
     grid.cellSize = {82, 86};
@@ -49,12 +49,12 @@ void LayOutDays(AstrotibbaEvent& popup) {
     }
 }
 
-void LayOutEventPage(AstrotibbaEvent& popup, Node body) {
+void AddEventPage(AstrotibbaEvent& popup, Node body) {
     popup.mainPanel = Group(body, "mainPanel");
-    LayOutMoon(popup);
+    AddMoon(popup);
     Label(popup.mainPanel, "", AlongTop(334, 42),
           fmt::format("Visit on {} days to unlock Astrotibba!", AstrotibbaEvent::DAYS_TO_COMPLETE), BODY.OneLine());
-    LayOutDays(popup);
+    AddDays(popup);
 
     popup.banner = Group(popup.mainPanel, "banner", AlongBottom(0, 104));
     Label(popup.banner, "", Around(TOP, {-50, -26}, {240, 50}), "Days to go:", HEADING.Right());
@@ -67,7 +67,7 @@ void LayOutEventPage(AstrotibbaEvent& popup, Node body) {
     Follow(popup.mainPanel, [won = Ref(won), banner = popup.banner] { won->SetActive(!banner->IsActive()); });
 }
 
-void LayOutExpiryPage(AstrotibbaEvent& popup, Node body) {
+void AddExpiryPage(AstrotibbaEvent& popup, Node body) {
     popup.expirePanel = Hidden(Group(body, "expirePanel"));
     EventArt(popup.expirePanel, "", "space", 0, ART_WIDTH).color = GREY;
     Picture(popup.expirePanel, "", At(TOP, {0, -260}, Vec2(140)), Icon("clock"));
@@ -82,8 +82,8 @@ void LayOutExpiryPage(AstrotibbaEvent& popup, Node body) {
 void Layout(AstrotibbaEvent& popup) {
     const CardFrame frame = Popup(popup, "SPACE EVENT", {590, 770}, PURPLE);
     popup.closeButton = CloseButton(frame);
-    LayOutEventPage(popup, frame.body);
-    LayOutExpiryPage(popup, frame.body);
+    AddEventPage(popup, frame.body);
+    AddExpiryPage(popup, frame.body);
 }
 
 }  // namespace tibba

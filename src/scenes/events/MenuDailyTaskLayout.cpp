@@ -36,7 +36,7 @@ private:
     std::array<Ref<Image>, LONGEST_WORD> m_blocks;
 };
 
-void LayOutWord(MenuDailyTask& menu, Node card) {
+void AddWord(MenuDailyTask& menu, Node card) {
     menu.dailyWordHolder = Group(card, "dailyWordHolder", Fill({16, 12, 16, 66}));
     GameObject& heading = Group(menu.dailyWordHolder, "", Band(0, 0.42f, 0));
     Label(heading, "", Fill({.left = 10, .right = 230}), "Find the letters of", HEADING.Sized(34).Right().OneLine());
@@ -56,7 +56,7 @@ void LayOutWord(MenuDailyTask& menu, Node card) {
     menu.timeRemainingText = Countdown(card, "timeRemainingText", Around(BOTTOM, {108, 39}, {196, 46}));
 }
 
-void LayOutTab(MenuDailyTask::RewardTab& tab, Node parent, std::string name, const Placement& placement) {
+void AddTab(MenuDailyTask::RewardTab& tab, Node parent, std::string name, const Placement& placement) {
     constexpr TextStyle REWARD = BODY.Sized(36).Left();
     tab.tabBackImage = TabBack(parent, std::move(name), placement);
     GameObject& face = Group(tab.tabBackImage, "", Fill({22, 4, 18, 14}));
@@ -77,7 +77,7 @@ void LayOutTab(MenuDailyTask::RewardTab& tab, Node parent, std::string name, con
     });
 }
 
-void LayOutStreak(MenuDailyTask& menu, Node area) {
+void AddStreak(MenuDailyTask& menu, Node area) {
     menu.tabPanelDefault = Art("events/tabPlain");
     menu.tabPanelComplete = Art("events/tabComplete");
     menu.tabPanelIncomplete = Art("events/tabMissed");
@@ -88,7 +88,7 @@ void LayOutStreak(MenuDailyTask& menu, Node area) {
     float top = 0;
     char suffix = 'A';
     for (MenuDailyTask::RewardTab* tab : menu.Tabs()) {
-        LayOutTab(*tab, area, fmt::format("Tab{}", suffix++), Band(top, top + share, 5));
+        AddTab(*tab, area, fmt::format("Tab{}", suffix++), Band(top, top + share, 5));
         top += share;
     }
 }
@@ -100,8 +100,8 @@ void Layout(MenuDailyTask& menu) {
     menu.backButton = page.backButton;
 
     GameObject& stage = Stage(page);
-    LayOutWord(menu, Panel(stage, "", Band(0, 0.37f), PURPLE));
-    LayOutStreak(menu, Group(stage, "", Band(0.37f, 1, 0)));
+    AddWord(menu, Panel(stage, "", Band(0, 0.37f), PURPLE));
+    AddStreak(menu, Group(stage, "", Band(0.37f, 1, 0)));
 
     GameObject& footer = Footer(page);
     menu.missionsButton = FooterButton(footer, "missionsButton", "MISSIONS", "missions", ORANGE);

@@ -33,7 +33,7 @@ constexpr LinkRow LINKS[] = {
      "Say hello to the team", true},
 };
 
-void LayOutVideo(MenuFreeStuff& menu, const ScrollRect& list) {
+void AddVideo(MenuFreeStuff& menu, const ScrollRect& list) {
     Image& card = ListRow(list, "randomRewardPanel", 270, PURPLE);
     menu.randomRewardPanel = card.gameObject();
     Rays(card, Around(MID_LEFT, {124, 4}, Vec2(240)));
@@ -48,7 +48,7 @@ void LayOutVideo(MenuFreeStuff& menu, const ScrollRect& list) {
                               .coinsRewardAmount = VIDEO_COINS};
 }
 
-void LayOutLink(SocialMediaReward& reward, const ScrollRect& list, const LinkRow& link) {
+void AddLink(SocialMediaReward& reward, const ScrollRect& list, const LinkRow& link) {
     Image& row = OfferRow(list, link.name, ROW_HEIGHT, link.icon, link.title, link.detail);
     reward.id = link.id;
     reward.link = Settings::Text(link.setting);
@@ -70,9 +70,9 @@ void Layout(MenuFreeStuff& menu) {
     const PageFrame page = Page(menu, "FREE STUFF", Icon("freeStuff"), PINK);
     menu.backButton = page.backButton;
 
-    ScrollRect& list = List(page.body, "", Fill({.bottom = FOOTER_HEIGHT}), 6);
-    LayOutVideo(menu, list);
-    for (const LinkRow& link : LINKS) LayOutLink(menu.*link.field, list, link);
+    ScrollRect& list = List(page.body, "", AboveFooter(), 6);
+    AddVideo(menu, list);
+    for (const LinkRow& link : LINKS) AddLink(menu.*link.field, list, link);
 
     GameObject& footer = Footer(page);
     menu.boostsButton = FooterButton(footer, "boostsButton", "BOOSTS", "shop", ORANGE);

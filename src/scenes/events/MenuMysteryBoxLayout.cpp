@@ -2,9 +2,11 @@
 
 #include "core/ui/Fades.h"
 #include "events/MenuMysteryBox.h"
+#include "scenes/Managers.h"
 #include "scenes/events/EventLayouts.h"
 #include "scenes/events/EventWidgets.h"
 #include "scenes/events/MysteryBoxOpening.h"
+#include "scenes/kit/Showcase.h"
 
 namespace tibba {
 namespace {
@@ -15,8 +17,6 @@ using namespace kit;
 constexpr std::array<const char*, MenuMysteryBox::REWARD_TYPE_COUNT> REWARD_ICONS{
     "coinPile",   "costumes",          "gems",     "resurrection", "doubleJump", "boost",
     "superBoost", "superResurrection", "coinChest"};
-constexpr std::array<const char*, MenuMysteryBox::TOKEN_COSTUME_COUNT> TOKEN_ICONS{"tokenAlien", "tokenJudo",
-                                                                                   "tokenHotdog", "tokenGokart"};
 
 void AddPrizePictures(std::span<Ref<GameObject>> pictures, std::span<const char* const> icons, Node parent,
                       std::string_view name) {
@@ -27,7 +27,7 @@ void AddPrizePictures(std::span<Ref<GameObject>> pictures, std::span<const char*
     }
 }
 
-void LayOutPrizePanel(MenuMysteryBox& menu, Node stage) {
+void AddPrizePanel(MenuMysteryBox& menu, Node stage) {
     menu.popupScreen = Column(stage, "popupScreen", Around(CENTRE, {0, -184}, {560, 220}), 14);
     PopWhenShown(menu.popupScreen);
     menu.collectableText = Label(menu.popupScreen, "collectableText", AlongTop(0, 96), "", HEADING);
@@ -39,7 +39,7 @@ void LayOutPrizePanel(MenuMysteryBox& menu, Node stage) {
     PopWhenShown(menu.rewardDoubled);
 }
 
-void LayOutButtons(MenuMysteryBox& menu, Node stage) {
+void AddButtons(MenuMysteryBox& menu, Node stage) {
     const Placement place = Around(CENTRE, {0, -372}, {420, 116});
     menu.openButton = TextButton(stage, "openButton", place, "OPEN!");
     Pulse(menu.openButton);
@@ -56,7 +56,7 @@ void AddFlash(MenuMysteryBox& menu) {
 }  // namespace
 
 void Layout(MenuMysteryBox& menu) {
-    menu.mysterySheet = GameObject::Create("MysterySpreadsheet").AddComponent<MysterySpreadsheet>();
+    menu.mysterySheet = AddManager<MysterySpreadsheet>();
     menu.mysteryAudio = menu.gameObject().AddComponent<AudioSource>();
     menu.mysteryAudio->SetClip(AudioClip::Load("MysterySparkle"));
 
@@ -69,8 +69,8 @@ void Layout(MenuMysteryBox& menu) {
     Label(stage, "", Around(CENTRE, {0, 412}, {600, 88}), "MYSTERY BOX", TITLE.Sized(68));
     menu.rewardText = Label(stage, "rewardText", Around(CENTRE, {0, -10}, {600, 96}), "", TITLE.Sized(72).In(GOLD));
     PopWhenShown(menu.rewardText);
-    LayOutPrizePanel(menu, stage);
-    LayOutButtons(menu, stage);
+    AddPrizePanel(menu, stage);
+    AddButtons(menu, stage);
     AddFlash(menu);
 }
 

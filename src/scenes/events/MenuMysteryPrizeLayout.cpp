@@ -8,19 +8,19 @@ namespace {
 
 using namespace kit;
 
-void LayOutPrizes(Node body) {
+void AddPrizes(Node body) {
     Rays(body, Around(TOP, {0, -96}, Vec2(280)));
     Pulse(Picture(body, "", Around(TOP, {0, -96}, Vec2(180)), Icon("mysteryBox")), 0.06f, 1.6f);
     Label(body, "", AlongTop(192, 36), "Win coins, gems, boosts and costumes!", BODY.OneLine());
 
-    GameObject& prizes = Row(Panel(body, "", AlongTop(232, 74), SAND, Look::Sunken), "", Fill(), 6);
+    GameObject& prizes = Row(Well(body, "", AlongTop(232, 74)), "", Fill(), 6);
     for (const char* icon :
          {"coinChest", "gems", "superBoost", "resurrection", "tokenAlien", "tokenJudo", "tokenHotdog", "tokenGokart"}) {
         Picture(prizes, "", At(MID_LEFT, {}, Vec2(56)), Icon(icon));
     }
 }
 
-void LayOutPurchase(MenuMysteryPrize& popup, Node body) {
+void AddPurchase(MenuMysteryPrize& popup, Node body) {
     Amount(body, "", Around(BOTTOM, {-140, 48}, {240, 60}), Icon("token"), BODY.Sized(32).OneLine())
         .SetText("Buy a token");
     popup.buyButton = TextButton(body, "buyButton", Around(BOTTOM, {132, 44}, {240, 88}),
@@ -44,8 +44,8 @@ void Layout(MenuMysteryPrize& popup) {
     const CardFrame frame =
         Card(Group(popup.mainPanel, "", Around(CENTRE, {0, 76}, {})), "MYSTERY BOX", {570, 504}, PURPLE);
     popup.closeScreen = CloseButton(frame, "closeScreen");
-    LayOutPrizes(frame.body);
-    LayOutPurchase(popup, frame.body);
+    AddPrizes(frame.body);
+    AddPurchase(popup, frame.body);
 
     popup.unlockButtonsHolder = Row(frame.card, "unlockButtonsHolder", AlongBottom(-170, 150), 14);
     popup.useOneGacha = RedeemButton(popup.unlockButtonsHolder, "useOneGacha", "mysteryBox", 1);

@@ -50,8 +50,8 @@ Ways WaysToGems() {
     }};
 }
 
-void LayOutSection(MenuStore& menu, const ScrollRect& list, std::string title, std::string_view icon, Color color,
-                   const Ways& ways) {
+void AddSection(MenuStore& menu, const ScrollRect& list, std::string title, std::string_view icon, Color color,
+                const Ways& ways) {
     Image& heading = Panel(list.content, "", AlongTop(0, HEADING_HEIGHT), SHADE, Look::Pill);
     Amount(heading, "", Fill(6), Icon(icon), TITLE.Sized(40).In(color)).SetText(std::move(title));
 
@@ -72,10 +72,10 @@ void Layout(MenuStore& menu) {
     const PageFrame page = Page(menu, "STORE", Icon("store"), BLUE, "BackButton");
     menu.BackButton = page.backButton;
 
-    ScrollRect& list = List(page.body, "", Fill({.bottom = FOOTER_HEIGHT}), SPACING);
+    ScrollRect& list = List(page.body, "", AboveFooter(), SPACING);
     menu.contentPanel = list.content;
-    LayOutSection(menu, list, "GET COINS", "coinPile", GOLD, WaysToCoins());
-    LayOutSection(menu, list, "GET GEMS", "gems", PINK, WaysToGems());
+    AddSection(menu, list, "GET COINS", "coinPile", GOLD, WaysToCoins());
+    AddSection(menu, list, "GET GEMS", "gems", PINK, WaysToGems());
 
     GameObject& footer = Footer(page);
     menu.BoostButton = FooterButton(footer, "BoostButton", "BOOSTS", "shop", ORANGE);

@@ -19,7 +19,7 @@ constexpr std::array<std::pair<const char*, const char*>, MenuWeeklyHunt::TIER_C
     {"resurrection", "Resurrections"},
 }};
 
-void LayOutGoal(MenuWeeklyHunt& menu, Node card) {
+void AddGoal(MenuWeeklyHunt& menu, Node card) {
     menu.characterParent = CostumeStand(card, "characterParent", At(MID_LEFT, {26, 6}, {180, 236}), 0.34f);
 
     GameObject& side = Group(card, "", Fill({230, 14, 20, 22}));
@@ -38,7 +38,7 @@ struct PrizeRow {
     Text& name;
 };
 
-PrizeRow LayOutRow(MenuWeeklyHunt& menu, Node area, std::size_t bar) {
+PrizeRow AddRow(MenuWeeklyHunt& menu, Node area, std::size_t bar) {
     // The lowest tier is on top, and the costume comes last.
     const bool isCostume = bar == COSTUME_BAR;
     const float share = 1.0f / (COSTUME_BAR + 1);
@@ -55,13 +55,13 @@ PrizeRow LayOutRow(MenuWeeklyHunt& menu, Node area, std::size_t bar) {
                   isCostume ? HEADING.Left() : BODY.Sized(26).Left())};
 }
 
-void LayOutPrizes(MenuWeeklyHunt& menu, Node area) {
+void AddPrizes(MenuWeeklyHunt& menu, Node area) {
     for (std::size_t tier = 0; tier < MenuWeeklyHunt::TIER_COUNT; ++tier) {
-        const PrizeRow row = LayOutRow(menu, area, tier);
+        const PrizeRow row = AddRow(menu, area, tier);
         row.picture.sprite = Icon(PRIZES[tier].first);
         row.name.SetText(fmt::format("{} {}", MenuWeeklyHunt::TIERS[tier].quantity, PRIZES[tier].second));
     }
-    const PrizeRow costume = LayOutRow(menu, area, COSTUME_BAR);
+    const PrizeRow costume = AddRow(menu, area, COSTUME_BAR);
     menu.characterHeadImage.emplace_back(costume.picture);
     menu.characterName = costume.name;
 }
@@ -73,8 +73,8 @@ void Layout(MenuWeeklyHunt& menu) {
     menu.backButton = page.backButton;
 
     GameObject& stage = Stage(page);
-    LayOutGoal(menu, Panel(stage, "", Band(0, 0.41f), BLUE));
-    LayOutPrizes(menu, Group(stage, "", Band(0.41f, 1, 0)));
+    AddGoal(menu, Panel(stage, "", Band(0, 0.41f), BLUE));
+    AddPrizes(menu, Group(stage, "", Band(0.41f, 1, 0)));
 
     GameObject& footer = Footer(page);
     menu.missionsButton = FooterButton(footer, "missionsButton", "MISSIONS", "missions", ORANGE);

@@ -14,7 +14,7 @@ GameObject& PictureDay(Node area, std::string name, std::string_view picture) {
 }
 
 /// A smaller picture, with the week's costume in front of its left edge.
-void LayOutCostumeDay(Ref<GameObject>& panel, Ref<Transform>& holder, Node area, std::string_view day) {
+void AddCostumeDay(Ref<GameObject>& panel, Ref<Transform>& holder, Node area, std::string_view day) {
     panel = Group(area, fmt::format("{}IconsPanel", day));
     Picture(panel, "", At(MID_RIGHT, {}, {320, 208}), Art(fmt::format("events/{}", day)));
     holder = CostumeStand(panel, fmt::format("{}CharacterHolder", day), At(MID_LEFT, {0, 0}, {200, 312}), 0.63f);
@@ -25,16 +25,15 @@ void LayOutCostumeDay(Ref<GameObject>& panel, Ref<Transform>& holder, Node area,
 void Layout(PopupDailyEvent& popup) {
     const CardFrame frame = Popup(popup, "", {590, 730}, PURPLE);
     popup.closeButton = CloseButton(frame);
-    popup.eventNameText = frame.title;
-    popup.eventNameText->gameObject().name = "eventNameText";
+    popup.eventNameText = Named(frame.title, "eventNameText");
     popup.eventNameText->format.wrap = false;
     popup.subTitleText = Label(frame.body, "subTitleText", AlongTop(0, 52), "", HEADING.In(GOLD).OneLine());
 
     GameObject& area = Group(frame.body, "", AlongTop(58, 312));
-    LayOutCostumeDay(popup.mondayIconsPanel, popup.mondayCharacterHolder, area, "monday");
+    AddCostumeDay(popup.mondayIconsPanel, popup.mondayCharacterHolder, area, "monday");
     popup.tuesdayIconsPanel = PictureDay(area, "tuesdayIconsPanel", "tuesday");
     popup.wednesdayIconsPanel = PictureDay(area, "wednesdayIconsPanel", "wednesday");
-    LayOutCostumeDay(popup.thursdayIconsPanel, popup.thursdayCharacterHolder, area, "thursday");
+    AddCostumeDay(popup.thursdayIconsPanel, popup.thursdayCharacterHolder, area, "thursday");
     popup.fridayIconsPanel = PictureDay(area, "fridayIconsPanel", "friday");
     popup.saturdayIconsPanel = PictureDay(area, "saturdayIconsPanel", "saturday");
     // The one panel serves the whole weekend.
@@ -48,8 +47,7 @@ void Layout(PopupDailyEvent& popup) {
     popup.timeRemainingTextMainMenu = NMenuManager::Instance().menuMain->dailyEventTimeRemainingText;
 
     popup.proceedButton = MainButton(frame, "proceedButton", "");
-    popup.proceedButtonText = CaptionOf(*popup.proceedButton);
-    popup.proceedButtonText->gameObject().name = "proceedButtonText";
+    popup.proceedButtonText = Named(CaptionOf(*popup.proceedButton), "proceedButtonText");
     Pulse(popup.proceedButton, 0.03f);
 }
 

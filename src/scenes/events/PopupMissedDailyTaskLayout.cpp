@@ -21,8 +21,7 @@ void Layout(PopupMissedDailyTask& popup) {
     GameObject& buttons = Row(frame.body, "", AlongBottom(0, 100));
     const Placement half = At(MID_LEFT, {}, {250, 100});
     popup.continueWithGemsButton = TextButton(buttons, "continueWithGemsButton", half, "", GREEN, Icon("gem"));
-    popup.gemCostText = CaptionOf(*popup.continueWithGemsButton);
-    popup.gemCostText->gameObject().name = "gemCostText";
+    popup.gemCostText = Named(CaptionOf(*popup.continueWithGemsButton), "gemCostText");
     popup.continueWithVideoButton = TextButton(buttons, "continueWithVideoButton", half, "FREE", BLUE, Icon("video"));
 }
 

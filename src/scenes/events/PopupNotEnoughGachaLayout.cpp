@@ -16,8 +16,7 @@ void Layout(PopupNotEnoughGacha& popup) {
     popup.mainText = Label(frame.body, "mainText", AlongTop(184, 124), "", BODY.Sized(30).OneLine());
 
     popup.buyButton = MainButton(frame, "buyButton", "", Icon("coin"));
-    popup.priceText = CaptionOf(*popup.buyButton);
-    popup.priceText->gameObject().name = "priceText";
+    popup.priceText = Named(CaptionOf(*popup.buyButton), "priceText");
 }
 
 }  // namespace tibba

@@ -7,9 +7,9 @@ namespace {
 
 using namespace kit;
 
-void LayOutCounters(PopupVideoDoubleCoins& popup, Node body) {
+void AddCounters(PopupVideoDoubleCoins& popup, Node body) {
     constexpr Vec2 SIZE{46, 46};
-    GameObject& holder = Group(Panel(body, "", AlongTop(356, 68), SAND, Look::Sunken), "counterHolder", Fill(11));
+    GameObject& holder = Group(Well(body, "", AlongTop(356, 68)), "counterHolder", Fill(11));
     auto& grid = holder.AddComponent<GridLayoutGroup>();
     grid.cellSize = SIZE;
     grid.columns = 10;
@@ -22,7 +22,7 @@ void LayOutCounters(PopupVideoDoubleCoins& popup, Node body) {
 }
 
 /// Covers the count and the buttons.
-void LayOutUsedUp(PopupVideoDoubleCoins& popup, Node body) {
+void AddUsedUp(PopupVideoDoubleCoins& popup, Node body) {
     popup.afterActivationPanel = Panel(body, "afterActivationPanel", AlongBottom(0, 190), BLUE).gameObject();
     Picture(popup.afterActivationPanel, "", At(MID_LEFT, {24, 4}, Vec2(120)), Icon("calendar"));
     Label(popup.afterActivationPanel, "", Fill({156, 12, 20, 22}), PopupVideoDoubleCoins::COME_BACK_TEXT);
@@ -36,14 +36,14 @@ void Layout(PopupVideoDoubleCoins& popup) {
 
     EventArt(frame.body, "", "doubleCoins", 0, 450);
     popup.descText = Label(frame.body, "descText", AlongTop(302, 46), "", BODY.Sized(30).OneLine());
-    LayOutCounters(popup, frame.body);
+    AddCounters(popup, frame.body);
 
     popup.timerSlider = Bar(frame.body, "sliderParent", AlongBottom(112, 28, 40), GOLD);
     popup.sliderParent = popup.timerSlider->gameObject();
     popup.remainingText = Label(frame.body, "remainingText", AlongBottom(142, 42, 30), "", BODY.Sized(32).In(INK));
     popup.activationButton = MainButton(frame, "activationButton", "ACTIVATE", Icon("video"));
     popup.playButton = MainButton(frame, "playButton", "RUN!", Icon("play"));
-    LayOutUsedUp(popup, frame.body);
+    AddUsedUp(popup, frame.body);
 }
 
 }  // namespace tibba

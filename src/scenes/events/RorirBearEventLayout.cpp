@@ -28,7 +28,7 @@ void DescribeMission(RorirBearEvent::Mission& mission, const MissionRow& row) {
     mission.missionRewardDescription = row.reward;
 }
 
-void LayOutTab(RorirBearEvent::MissionTabs& tab, Node row, int index) {
+void AddTab(RorirBearEvent::MissionTabs& tab, Node row, int index) {
     tab.baseSprite = TabBack(row, fmt::format("missionsTabs{}", index), At(MID_LEFT, {}, {98, 88}));
     const Placement face = Fill({12, 8, 12, 18});
     tab.missionNumberPanel =
@@ -38,13 +38,13 @@ void LayOutTab(RorirBearEvent::MissionTabs& tab, Node row, int index) {
         Picture(tab.baseSprite, "padlock", Around(TOP_RIGHT, {-14, -12}, Vec2(40)), Icon("lock")).gameObject();
 }
 
-void LayOutMissions(RorirBearEvent& popup, Node body) {
+void AddMissions(RorirBearEvent& popup, Node body) {
     popup.currentMissionSprite = Art("events/tabCurrent");
     popup.completedMissionSprite = Art("events/tabComplete");
     popup.futureMissionSprite = Art("events/tabLocked");
 
     GameObject& tabs = Row(body, "", AlongTop(292, 88), 10);
-    Image& well = Panel(body, "", AlongTop(388, 214), SAND, Look::Sunken);
+    Image& well = Well(body, "", AlongTop(388, 214));
     popup.missionText = Label(well, "missionText", AlongTop(16, 52, 16), "", BODY.Sized(36).In(INK).OneLine());
     popup.currentMissionProgressBarSlider = Bar(well, "currentMissionProgressBarSlider", AlongTop(74, 44, 24));
     popup.currentMissionProgressBarValueText =
@@ -52,7 +52,7 @@ void LayOutMissions(RorirBearEvent& popup, Node body) {
 
     for (int i = 0; i < RorirBearEvent::MISSION_COUNT; ++i) {
         DescribeMission(popup.missions[i], MISSIONS[i]);
-        LayOutTab(popup.missionsTabs[i], tabs, i);
+        AddTab(popup.missionsTabs[i], tabs, i);
         popup.rewardPanels[i] = Group(well, fmt::format("rewardPanels{}", i), AlongBottom(12, 72, 16));
         Amount(popup.rewardPanels[i], "", Fill(), Icon(MISSIONS[i].rewardIcon), BODY.Sized(34))
             .SetText(MISSIONS[i].reward);
@@ -67,7 +67,7 @@ void Layout(RorirBearEvent& popup) {
 
     Image& art = EventArt(frame.body, "", "bear", 0, 400);
     popup.timerRemainingText = Countdown(art, "timerRemainingText", Around(BOTTOM, {}, {210, 46}));
-    LayOutMissions(popup, frame.body);
+    AddMissions(popup, frame.body);
 
     popup.allMissionsProgressBarSlider =
         Bar(frame.body, "allMissionsProgressBarSlider", AlongBottom(8, 44, 0, 50), ORANGE);

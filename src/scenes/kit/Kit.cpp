@@ -120,4 +120,20 @@ Button& CloseButton(const CardFrame& frame, std::string name) {
     return IconButton(frame.card, std::move(name), Around(TOP_RIGHT, {-22, -10}, {76, 78}), Icon("close"), RED);
 }
 
+GameObject& Footer(const PageFrame& page) {
+    return Row(page.body, "Footer", FOOTER);
+}
+
+Button& FooterButton(Node footer, std::string name, std::string caption, std::string_view icon, Color color) {
+    Button& button =
+        TextButton(footer, std::move(name), At(MID_LEFT, {}, {296, 88}), std::move(caption), color, Icon(icon));
+    CaptionOf(button).format.wrap = false;
+    return button;
+}
+
+Button& MainButton(const CardFrame& frame, std::string name, std::string caption, Sprite icon) {
+    return TextButton(frame.body, std::move(name), Around(BOTTOM, {0, 50}, {400, 100}), std::move(caption), GREEN,
+                      std::move(icon));
+}
+
 }  // namespace tibba::kit

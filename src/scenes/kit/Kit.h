@@ -29,6 +29,16 @@ struct PageFrame {
 /// A Sheet with the currency bar, and under that a heading with a back button, named after the menu's field for it.
 PageFrame Page(IMenu& menu, std::string title, Sprite icon, Color color = BLUE, std::string backName = "backButton");
 
+/// The height of a page's footer, with the gap above it.
+inline constexpr float FOOTER_HEIGHT = 100;
+inline const Placement FOOTER = AlongBottom(4, FOOTER_HEIGHT - 12);
+/// The row of buttons at the foot of a page, and the part of its body that the row leaves.
+GameObject& Footer(const PageFrame& page);
+Button& FooterButton(Node footer, std::string name, std::string caption, std::string_view icon, Color color);
+inline Placement AboveFooter(float fromTop = 0) {
+    return Fill({.top = fromTop, .bottom = FOOTER_HEIGHT});
+}
+
 struct CardFrame {
     /// The inside of the card, below its title.
     GameObject& body;
@@ -46,6 +56,8 @@ ModalFrame Modal(Node parent, std::string panelName);
 /// A popup with nothing on it, and one that is a Card.
 GameObject& Popup(IPopup& popup);
 CardFrame Popup(IPopup& popup, std::string title, Vec2 size, Color ribbon = BLUE);
+/// The green button at the foot of a card.
+Button& MainButton(const CardFrame& frame, std::string name, std::string caption, Sprite icon = {});
 /// The red cross on a card's corner.
 Button& CloseButton(const CardFrame& frame, std::string name = "closeButton");
 

@@ -84,6 +84,11 @@ GameObject& Hidden(Node node) {
     return *node;
 }
 
+Text& Named(Text& label, std::string name) {
+    label.gameObject().name = std::move(name);
+    return label;
+}
+
 Image& Picture(Node parent, std::string name, const Placement& placement, Sprite sprite) {
     return Group(parent, std::move(name), placement).AddComponent<Image>(std::move(sprite));
 }
@@ -94,6 +99,10 @@ Image& Panel(Node parent, std::string name, const Placement& placement, Color co
         Sliced(Group(parent, std::move(name), placement), PICTURES.at(static_cast<std::size_t>(look)), color);
     if (look == Look::Disc) image.fit = Image::Fit::Contain;
     return image;
+}
+
+Image& Well(Node parent, std::string name, const Placement& placement) {
+    return Panel(parent, std::move(name), placement, SAND, Look::Sunken);
 }
 
 Text& Label(Node parent, std::string name, const Placement& placement, std::string text, TextStyle style) {
@@ -247,6 +256,35 @@ Image& Rays(Node parent, const Placement& placement, Color color) {
     Loop(rays, SECONDS_PER_TURN,
          [](GameObject& object, float fraction) { object.transform().SetLocalRotation(Euler(0, 0, -360 * fraction)); });
     return rays;
+}
+
+Text& Countdown(Node parent, std::string name, const Placement& placement) {
+    Image& pill = Panel(parent, "", placement, WithAlpha(INK, 0.85f), Look::Pill);
+    return Amount(pill, std::move(name), Fill({12, 5, 14, 5}), Icon("clock"), NUMBER.Sized(28));
+}
+
+Text& BarLabel(const Slider& bar, std::string name) {
+    return Label(bar, std::move(name), Fill(), "", NUMBER.Sized(26));
+}
+
+void Follow(Node node, std::function<void()> refresh) {
+    class Follower : public Component {
+    public:
+        explicit Follower(std::function<void()> refresh) : m_refresh(std::move(refresh)) {}
+
+    private:
+        void LateUpdate() override { m_refresh(); }
+        std::function<void()> m_refresh;
+    };
+    node->AddComponent<Follower>(std::move(refresh));
+}
+
+void PopWhenShown(Node node) {
+    constexpr float SECONDS = 0.35f;
+    const auto pose = [](GameObject& object, float fraction) {
+        object.transform().SetLocalScale(EaseOutBack(fraction));
+    };
+    node->AddComponent<Animator>(AnimatorController{{{"Pop", ScriptedClip(SECONDS, pose)}}});
 }
 
 }  // namespace tibba::kit

@@ -35,6 +35,8 @@ GameObject& Row(Node parent, std::string name, const Placement& placement, float
 GameObject& Column(Node parent, std::string name, const Placement& placement, float spacing = 12);
 /// Switches the object off and returns it: `menu.badge = Hidden(Badge(...))`.
 GameObject& Hidden(Node node);
+/// Names a label that the kit made, such as a caption, after the field that will hold it.
+Text& Named(Text& label, std::string name);
 
 /// Whole and in proportion.
 Image& Picture(Node parent, std::string name, const Placement& placement, Sprite sprite);
@@ -47,6 +49,8 @@ enum class Look {
     Disc,
 };
 Image& Panel(Node parent, std::string name, const Placement& placement, Color color = CREAM, Look look = Look::Raised);
+/// A sandy hollow in a cream card.
+Image& Well(Node parent, std::string name, const Placement& placement);
 
 struct TextStyle {
     float size = 30;
@@ -73,6 +77,9 @@ inline constexpr TextStyle BODY{.size = 28, .color = NAVY, .outlined = false};
 Text& Label(Node parent, std::string name, const Placement& placement, std::string text, TextStyle style = HEADING);
 /// An icon as high as the place, then a label, which is what is named and returned.
 Text& Amount(Node parent, std::string name, const Placement& placement, Sprite icon, TextStyle style = NUMBER);
+
+/// A clock and a label on a dark pill.
+Text& Countdown(Node parent, std::string name, const Placement& placement);
 
 /// For SetSpriteGlyphText: shows digits and "x" as pictures.
 Text& MultiplierLabel(Node parent, std::string name, const Placement& placement, float size);
@@ -107,6 +114,7 @@ Toggle& CheckBox(Node parent, std::string name, const Placement& placement);
 GameObject& Badge(Node parent, std::string name, Sprite icon = Icon("alert"));
 /// A progress bar from 0 to 1.
 Slider& Bar(Node parent, std::string name, const Placement& placement, Color color = GREEN);
+Text& BarLabel(const Slider& bar, std::string name);
 
 /// A scroll view whose `content` stacks its children, such as ListRows, from the top.
 ScrollRect& List(Node parent, std::string name, const Placement& placement, float spacing = 10);
@@ -119,5 +127,10 @@ Image& Blocker(Node parent, std::string name, Color color = Color(0));
 void Pulse(Node node, float amount = 0.05f, float seconds = 1.1f);
 /// Slowly turning rays of light, to go behind a prize.
 Image& Rays(Node parent, const Placement& placement, Color color = WithAlpha(GOLD, 0.8f));
+
+/// Springs up from nothing each time the object is switched on.
+void PopWhenShown(Node node);
+/// Runs `refresh` late in each frame that the object is shown, for a decoration that mirrors another widget.
+void Follow(Node node, std::function<void()> refresh);
 
 }  // namespace tibba::kit

@@ -1,6 +1,7 @@
 #include "core/ui/ThreeDots.h"
 #include "menus/MenuDeath.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Showcase.h"
 #include "scenes/menus/MenuLayouts.h"
 
 namespace tibba {
@@ -17,34 +18,18 @@ constexpr float OFFER_BOTTOM = GAP + WAYS_ON_HEIGHT + GAP;
 constexpr float RESULTS_BOTTOM = OFFER_BOTTOM + OFFER_HEIGHT + GAP;
 constexpr float TITLE_HEIGHT = 72;
 
-/// Scales the stage to the height that the screen has left for it.
-class FitHeight : public Widget {
-    void LateUpdate() override {
-        constexpr float LARGEST = 1.45f;
-        const float room = transform().Parent()->gameObject().rectTransform().Size().y;
-        transform().SetLocalScale(std::min(room / rectTransform().Size().y, LARGEST));
-    }
-};
-
 void AddStage(MenuDeath& menu, GameObject& content) {
-    constexpr float FEET = 72;
+    constexpr float LARGEST_SCALE = 1.45f;
     constexpr float MODEL_SCALE = 0.9f;  // keeps the tallest ears clear of the title
     GameObject& room = Group(
         content, "", Fill({.top = CURRENCY_BAR_HEIGHT + TITLE_HEIGHT, .bottom = RESULTS_BOTTOM + RESULTS_HEIGHT}));
-    GameObject& stage = Group(room, "Stage", Around(CENTRE, {}, {400, 470}));
-    stage.AddComponent<FitHeight>();
-    Rays(stage, Around(CENTRE, {0, 10}, {760, 760}), WithAlpha(WHITE, 0.55f));
-    Picture(stage, "", At(BOTTOM, {0, 6}, {320, 104}), Art("costumes/podium"));
-
-    // Models face away from the screen.
-    menu.characterParent = Group(stage, "characterParent", Around(BOTTOM, {0, FEET}, {})).transform();
-    menu.characterParent->SetLocalRotation(Euler(0, 180, 0));
+    menu.characterParent = Showcase(room, "characterParent", {400, 464}, 320, LARGEST_SCALE);
     menu.characterParent->SetLocalScale(MODEL_SCALE);
 }
 
 Text& Result(Node card, std::string name, Vec2 corner, std::string_view icon) {
     const Vec2 offset{corner == BOTTOM_LEFT ? 20 : -20, 28};
-    Image& well = Panel(card, "", At(corner, offset, {WIDTH / 2 - 26, 64}), SAND, Look::Sunken);
+    Image& well = Well(card, "", At(corner, offset, {WIDTH / 2 - 26, 64}));
     return Amount(well, std::move(name), Fill({10, 6, 12, 6}), Icon(icon), BODY.Sized(38).OneLine());
 }
 

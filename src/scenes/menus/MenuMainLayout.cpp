@@ -41,13 +41,6 @@ Button& SideTile(Node column, std::string name, std::string_view icon, std::stri
     return tile;
 }
 
-/// Hands a tile's caption over to a field.
-Text& CaptionAs(const Button& tile, std::string name) {
-    Text& caption = CaptionOf(tile);
-    caption.gameObject().name = std::move(name);
-    return caption;
-}
-
 void AddOffers(MenuMain& menu, GameObject& content) {
     GameObject& column = SideColumn(menu, content, TOP_LEFT, MARGIN);
     menu.videoDoubleCoinsButton = SideTile(column, "videoDoubleCoinsButton", "doubleCoins", "Double", PURPLE);
@@ -62,14 +55,14 @@ void AddOffers(MenuMain& menu, GameObject& content) {
 void AddEvents(MenuMain& menu, GameObject& content) {
     GameObject& column = SideColumn(menu, content, TOP_RIGHT, -MARGIN);
     menu.dailyEventsButton = SideTile(column, "dailyEventsButton", "calendar", "", ORANGE);
-    menu.dailyEventTimeRemainingText = CaptionAs(*menu.dailyEventsButton, "dailyEventTimeRemainingText");
+    menu.dailyEventTimeRemainingText = Named(CaptionOf(*menu.dailyEventsButton), "dailyEventTimeRemainingText");
     menu.gachaMachineButton = SideTile(column, "gachaMachineButton", "mysteryBox", "Prizes", ORANGE);
     menu.gachaAlertIcon = Badge(menu.gachaMachineButton, "gachaAlertIcon");
     menu.astrotibbaEventButton = SideTile(column, "astrotibbaEventButton", "rocket", "Space", ORANGE);
 
     GameObject& bearSlot = Group(column, "", Around(CENTRE, {}, SIDE_TILE));
     menu.rorirBearEventButton = SideTile(bearSlot, "rorirBearEventButton", "bear", "", ORANGE);
-    menu.rorirBearTimeRemainingText = CaptionAs(*menu.rorirBearEventButton, "rorirBearTimeRemainingText");
+    menu.rorirBearTimeRemainingText = Named(CaptionOf(*menu.rorirBearEventButton), "rorirBearTimeRemainingText");
 }
 
 void AddHuntButton(MenuMain& menu, GameObject& content) {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace kit;
 
-void LayOutDailyWord(MenuPause& menu, Node stage) {
+void AddDailyWord(MenuPause& menu, Node stage) {
     Image& card = Panel(stage, "", AlongTop(104, 128, 18), PURPLE);
     Picture(card, "", At(MID_LEFT, {16, 4}, {92, 92}), Icon("dailyWord"));
 
@@ -28,7 +28,7 @@ void LayOutDailyWord(MenuPause& menu, Node stage) {
         Label(card, "returnTomorrowObject", Fill({120, 12, 20, 20}), "Come back tomorrow for a new word!").gameObject();
 }
 
-void LayOutButtons(MenuPause& menu, Node stage) {
+void AddButtons(MenuPause& menu, Node stage) {
     menu.homeButton = IconButton(stage, "homeButton", At(BOTTOM_LEFT, {18, 14}, {112, 104}), Icon("home"), ORANGE);
     menu.resumeButton =
         TextButton(stage, "resumeButton", Around(BOTTOM, {0, 66}, {340, 108}), "RESUME", GREEN, Icon("play"));
@@ -46,8 +46,8 @@ void Layout(MenuPause& menu) {
     menu.RequiresMissionPanel = true;
     GameObject& stage = Group(Overlay(menu, 0.65f), "", Around(CENTRE, {}, SAFE_SIZE));
     Label(stage, "", AlongTop(8, 88), "PAUSED", TITLE.Sized(76).In(GOLD));
-    LayOutDailyWord(menu, stage);
-    LayOutButtons(menu, stage);
+    AddDailyWord(menu, stage);
+    AddButtons(menu, stage);
 }
 
 }  // namespace tibba

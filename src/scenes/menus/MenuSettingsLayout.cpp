@@ -26,7 +26,7 @@ private:
 };
 
 ToggleButtons SwitchRow(GameObject& rows, std::string name, const std::string& title, std::string_view icon) {
-    Image& row = Panel(rows, std::move(name), AlongTop(0, SWITCH_HEIGHT), SAND, Look::Sunken);
+    Image& row = Well(rows, std::move(name), AlongTop(0, SWITCH_HEIGHT));
     Image& picture = Picture(row, "", At(MID_LEFT, {18, 0}, {68, 68}), Icon(icon));
     return {.toggle = CheckBox(row, "toggle", At(MID_RIGHT, {-12, 0}, {80, 80})),
             .titleText = Label(row, "titleText", Fill({.left = 104, .right = 100}), "", BODY.Sized(36).Left()),

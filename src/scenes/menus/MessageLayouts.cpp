@@ -50,8 +50,7 @@ void BuildMessageBox(Node parent) {
     modal.panel.GetComponent<Animator>()->speed = Chrome::ANIMATOR_SPEED;
     const CardFrame card = Card(modal.content, "", {580, 420});
     box.PanelParent = modal.panel;
-    box.TitleLabel = card.title;
-    card.title.gameObject().name = "TitleLabel";
+    box.TitleLabel = Named(card.title, "TitleLabel");
     box.MainTextLabel = Label(card.body, "MainTextLabel", Fill({.bottom = 108}), "", BODY.Sized(34));
 
     GameObject& answers = Row(card.body, "", AlongBottom(0, 96), 20);

@@ -1,6 +1,5 @@
 #include "progression/MenuAchievements.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/progression/Footer.h"
 #include "scenes/progression/ProgressionLayouts.h"
 
 namespace tibba {
@@ -72,7 +71,7 @@ private:
 void BuildRow(GameObject& root) {
     auto& picture = root.AddComponent<AchievementPicture>();
     Panel(root, "", Fill());
-    Image& well = Panel(root, "", At(MID_LEFT, {14, 3}, {82, 78}), SAND, Look::Sunken);
+    Image& well = Well(root, "", At(MID_LEFT, {14, 3}, {82, 78}));
     picture.faded = Picture(well, "", Fill(8), Icon("achievements"));
     picture.faded->color = WithAlpha(WHITE, 0.45f);
     Image& earned = Panel(well, "CompletedIcon", Fill(), GOLD, Look::Flat);
@@ -91,16 +90,15 @@ void Layout(MenuAchievements& menu) {
     AddStatistics(menu, page.body);
 
     Label(page.body, "", AlongTop(BOARD_HEIGHT + 2, HEADING_HEIGHT, 20), "ACHIEVEMENTS", HEADING.Sized(30).Left());
-    menu.scrollRect = List(page.body, "scrollRect", footer::Above(BOARD_HEIGHT + HEADING_HEIGHT), 6);
+    menu.scrollRect = List(page.body, "scrollRect", AboveFooter(BOARD_HEIGHT + HEADING_HEIGHT), 6);
     menu.achievementContainer = menu.scrollRect->content;
     menu.achievementPanelPrefab = Template("Achievement", AlongTop(0, ROW_HEIGHT), BuildRow);
 
-    menu.gameServicesIcon = Icon("leaderboard");
-    menu.nativeAchievementsButton =
-        TextButton(page.body, "nativeAchievementsButton", footer::Left(), "RANKINGS", PURPLE, menu.gameServicesIcon);
+    GameObject& footer = Footer(page);
+    menu.nativeAchievementsButton = FooterButton(footer, "nativeAchievementsButton", "RANKINGS", "leaderboard", PURPLE);
     menu.nativeAchievementsButtonIcon = IconOf(*menu.nativeAchievementsButton);
-    menu.charactersButton =
-        TextButton(page.body, "charactersButton", footer::Right(), "COSTUMES", BLUE, Icon("costumes"));
+    menu.gameServicesIcon = menu.nativeAchievementsButtonIcon->sprite;
+    menu.charactersButton = FooterButton(footer, "charactersButton", "COSTUMES", "costumes", BLUE);
 }
 
 }  // namespace tibba

@@ -1,6 +1,5 @@
 #include "progression/MenuAwards.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/progression/Footer.h"
 #include "scenes/progression/ProgressionLayouts.h"
 
 namespace tibba {
@@ -17,7 +16,7 @@ void AddMedals(AwardPanel& panel) {
     panel.bronzeSprite = Icon("medalBronze");
     panel.silverSprite = Icon("medalSilver");
     panel.goldSprite = Icon("medalGold");
-    Image& well = Panel(panel, "", At(TOP_LEFT, {14, -14}, {108, 122}), SAND, Look::Sunken);
+    Image& well = Well(panel, "", At(TOP_LEFT, {14, -14}, {108, 122}));
     panel.mainMedal = Picture(well, "mainMedal", At(TOP, {0, -6}, {74, 74}), panel.bronzeSprite);
 
     GameObject& shelf = Row(well, "", AlongBottom(5, SMALL), -4);
@@ -38,7 +37,7 @@ void AddProgress(AwardPanel& panel) {
 }
 
 void AddReward(AwardPanel& panel) {
-    Image& well = Panel(panel, "", At(TOP_RIGHT, {-14, -14}, {132, 122}), SAND, Look::Sunken);
+    Image& well = Well(panel, "", At(TOP_RIGHT, {-14, -14}, {132, 122}));
     panel.gemReward = Amount(well, "gemReward", AlongTop(7, 42, 6), Icon("gift"), NUMBER.Sized(30));
     const Placement below = AlongBottom(2, 72, 2);
     Picture(well, "", AlongBottom(16, 44), Icon("lock")).color = WithAlpha(WHITE, 0.3f);
@@ -66,12 +65,12 @@ void Layout(MenuAwards& menu) {
     menu.RequiresBanner = true;
     const PageFrame page = Page(menu, "AWARDS", Icon("awards"), PURPLE);
     menu.backButton = page.backButton;
-    menu.awardScroll = List(page.body, "awardScroll", footer::Above(), 8);
+    menu.awardScroll = List(page.body, "awardScroll", AboveFooter(), 8);
     const Template row("baseAwardPanel", AlongTop(0, ROW_HEIGHT), BuildRow);
     menu.baseAwardPanel = Hidden(row.Instantiate(menu.awardScroll->content.Get())).GetComponent<AwardPanel>();
-    menu.charactersButton =
-        TextButton(page.body, "charactersButton", footer::Left(), "COSTUMES", BLUE, Icon("costumes"));
-    menu.playButton = TextButton(page.body, "playButton", footer::Right(), "PLAY", GREEN, Icon("play"));
+    GameObject& footer = Footer(page);
+    menu.charactersButton = FooterButton(footer, "charactersButton", "COSTUMES", "costumes", BLUE);
+    menu.playButton = FooterButton(footer, "playButton", "PLAY", "play", GREEN);
 }
 
 }  // namespace tibba

@@ -2,7 +2,6 @@
 #include "core/ui/ExpandDropManager.h"
 #include "progression/MenuBoosts.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/progression/Footer.h"
 #include "scenes/progression/ProgressionLayouts.h"
 
 namespace tibba {
@@ -100,7 +99,7 @@ void AddBuyButton(Product& product, Node head, std::string soldOutText) {
 void AddDetails(Product& product, Node row, const char* description) {
     GameObject& drawer = Group(row, "", Fill({.top = HEAD_HEIGHT - 6, .bottom = 6}));
     drawer.AddComponent<Mask>();
-    Image& well = Panel(drawer, "", AlongTop(2, 74, 16), SAND, Look::Sunken);
+    Image& well = Well(drawer, "", AlongTop(2, 74, 16));
     product.descriptionText = Label(well, "descriptionText", Fill({12, 6, 12, 4}), description, BODY.Sized(25));
 }
 
@@ -153,7 +152,7 @@ void Layout(MenuBoosts& menu) {
     const PageFrame page = Page(menu, "BOOSTS", Icon("boost"));
     menu.backButton = page.backButton;
 
-    const ScrollRect& list = List(page.body, "Shelves", footer::Above(), 6);
+    const ScrollRect& list = List(page.body, "Shelves", AboveFooter(), 6);
     GameObject& content = list.content->gameObject();
     content.AddComponent<ExpandDropManager>().layoutGroup = content.GetComponent<VerticalLayoutGroup>();
     for (const ShelfLook& shelf : SHELVES) {
@@ -163,9 +162,9 @@ void Layout(MenuBoosts& menu) {
         }
     }
 
-    menu.freeStuffButton =
-        TextButton(page.body, "freeStuffButton", footer::Left(), "FREE COINS", PURPLE, Icon("freeStuff"));
-    menu.storeButton = TextButton(page.body, "storeButton", footer::Right(), "STORE", ORANGE, Icon("store"));
+    GameObject& footer = Footer(page);
+    menu.freeStuffButton = FooterButton(footer, "freeStuffButton", "FREE COINS", "freeStuff", PURPLE);
+    menu.storeButton = FooterButton(footer, "storeButton", "STORE", "store", ORANGE);
     menu.storeAlert = Badge(menu.storeButton, "storeAlert", Icon("sale"));
 }
 

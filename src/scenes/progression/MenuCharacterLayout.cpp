@@ -1,6 +1,6 @@
 #include "progression/MenuCharacter.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/progression/Footer.h"
+#include "scenes/kit/Showcase.h"
 #include "scenes/progression/ProgressionLayouts.h"
 
 namespace tibba {
@@ -12,36 +12,12 @@ constexpr float CAROUSEL_HEIGHT = 132;
 constexpr float CAPTION_HEIGHT = 96;
 constexpr float BUY_SHARE = 0.64f;
 
-/// Scales the podium and the model on it to the room that the screen's shape leaves them.
-class Showcase : public Widget {
-public:
-    /// The size that the podium and the model are laid out in.
-    static constexpr Vec2 SIZE{440, 600};
-    static constexpr float FEET_HEIGHT = 82;
-    /// Brings the tallest costume, at the scale the screen gives it, within SIZE.
-    static constexpr float MODEL_SCALE = 0.635f;
-
-    explicit Showcase(Transform& stand) : m_stand(stand) {}
-
-private:
-    void LateUpdate() override {
-        const Vec2 room = rectTransform().Size() / SIZE;
-        m_stand->SetLocalScale(std::min(room.x, room.y));
-    }
-
-    Ref<Transform> m_stand;
-};
-
 void AddShowcase(MenuCharacter& menu, Node stage) {
+    // Brings the tallest costume, at the scale the screen gives it, within the showcase.
+    constexpr float MODEL_SCALE = 0.635f;
     GameObject& room = Group(stage, "", Fill({.left = 40, .right = 40}));
-    GameObject& stand = Group(room, "", Around(CENTRE, {}, Showcase::SIZE));
-    Rays(stand, Around(CENTRE, {0, 20}, {700, 700}), WithAlpha(WHITE, 0.45f));
-    Picture(stand, "", At(BOTTOM, {}, {400, 130}), Art("costumes/podium"));
-    menu.CharacterParent = Group(stand, "CharacterParent", At(BOTTOM, {0, Showcase::FEET_HEIGHT}, {})).transform();
-    // Models face away from the screen, as they do on the street.
-    menu.CharacterParent->SetLocalRotation(Euler(0, 180, 0));
-    menu.CharacterParent->SetLocalScale(Showcase::MODEL_SCALE);
-    room.AddComponent<Showcase>(stand.transform());
+    menu.CharacterParent = Showcase(room, "CharacterParent", {440, 600}, 400);
+    menu.CharacterParent->SetLocalScale(MODEL_SCALE);
 }
 
 Text& AddCountdown(Node stage, std::string name) {
@@ -100,11 +76,16 @@ Animator& AddShine(Node face) {
     return streak.gameObject().AddComponent<Animator>(AnimatorController{{{"ButtonShine", sweep, true}}});
 }
 
-void AddBuyButton(MenuCharacter& menu, Node body) {
-    constexpr std::array TOKEN_ICONS{"tokenAlien", "tokenJudo", "tokenHotdog", "tokenGokart"};
+/// A button of the footer that spans these shares of its width.
+Placement FooterSpan(float from, float to) {
+    constexpr float GAP = 10;
+    return {{from, 0}, {to, 1}, CENTRE, {}, {-GAP, 0}};
+}
+
+void AddBuyButton(MenuCharacter& menu, Node footer) {
     constexpr float LOCK_WIDTH = 56;
-    const Placement place = footer::Span(0, BUY_SHARE);
-    menu.buyButton = BlankButton(body, "buyButton", place);
+    const Placement place = FooterSpan(0, BUY_SHARE);
+    menu.buyButton = BlankButton(footer, "buyButton", place);
     menu.offerColor = GREEN;
     menu.noOfferColor = GREY;
     GameObject& face = FaceOf(*menu.buyButton);
@@ -123,7 +104,7 @@ void AddBuyButton(MenuCharacter& menu, Node body) {
     }
     menu.priceText = Label(menu.MoneyParent, "priceText", Fill({.left = 58, .right = 20}), "", NUMBER.Sized(40));
 
-    menu.rorirComingSoon = Hidden(Panel(body, "rorirComingSoon", place, GREY));
+    menu.rorirComingSoon = Hidden(Panel(footer, "rorirComingSoon", place, GREY));
     Label(menu.rorirComingSoon, "", Fill({16, 4, 16, 12}), "COMING SOON");
 }
 
@@ -135,12 +116,13 @@ void Layout(MenuCharacter& menu) {
     const PageFrame page = Page(menu, "COSTUMES", Icon("costumes"), PURPLE);
     menu.backButton = page.backButton;
 
-    GameObject& upper = Group(page.body, "", footer::Above());
+    GameObject& upper = Group(page.body, "", AboveFooter());
     AddStage(menu, Group(upper, "Stage", Fill({.bottom = CAROUSEL_HEIGHT + CAPTION_HEIGHT + 14})));
     AddCaption(menu, upper);
     AddCarousel(menu, upper);
-    AddBuyButton(menu, page.body);
-    menu.playButton = TextButton(page.body, "playButton", footer::Span(BUY_SHARE, 1), "PLAY", GREEN, Icon("play"));
+    GameObject& footer = Group(page.body, "Footer", FOOTER);
+    AddBuyButton(menu, footer);
+    menu.playButton = TextButton(footer, "playButton", FooterSpan(BUY_SHARE, 1), "PLAY", GREEN, Icon("play"));
 }
 
 }  // namespace tibba

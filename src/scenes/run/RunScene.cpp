@@ -19,63 +19,70 @@ constexpr float HERO_SHADOW_WIDTH = 0.17f;
 constexpr float ROBOT_SHADOW_WIDTH = 0.2f;
 constexpr Vec3 ROBOT_CHEST{0, 0.08f, 0};
 
-template <class Manager>
-Manager& AddManager() {
-    return GameObject::Create(ClassName(typeid(Manager))).AddComponent<Manager>();
-}
-
 ParticleSystem& AddEffect(const std::string& name, const Component& owner, ParticleSystem::Settings settings) {
     return GameObject::Create(name, &owner.transform()).AddComponent<ParticleSystem>(std::move(settings));
 }
 
+ParticleSystem::Settings Smoke() {
+    return {.sprite = ParticlePicture("smoke"),
+            .colorB = Rgb(0xE4DCD2),
+            .lifetime = 0.75f,
+            .startSize = 0.07f,
+            .endSize = 0.24f,
+            .velocity = {0, 0.14f, 0.1f},
+            .scatter = 0.55f,
+            .spawnRadius = 0.12f,
+            .spin = 90};
+}
+
+ParticleSystem::Settings SlideDust() {
+    return {.sprite = ParticlePicture("dust"),
+            .colorA = Rgb(0xFFFFFF),
+            .colorB = Rgb(0xE8D9C0),
+            .lifetime = 0.3f,
+            .startSize = 0.06f,
+            .endSize = 0.15f,
+            .velocity = {0, 0.1f, 0},
+            .scatter = 0.5f,
+            .spawnRadius = 0.05f,
+            .spin = 120,
+            .followsEmitter = true};
+}
+
+ParticleSystem::Settings CoinSparkle() {
+    return {.sprite = ParticlePicture("sparkle"),
+            .colorA = Rgb(0xFFF6B0),
+            .colorB = Rgb(0xFFCB2E),
+            .lifetime = 0.35f,
+            .startSize = 0.07f,
+            .endSize = 0.03f,
+            .velocity = {0, 0.75f, 0},
+            .scatter = 0.5f,
+            .spawnRadius = 0.03f,
+            .spin = 300,
+            .followsEmitter = true};
+}
+
+ParticleSystem::Settings PowerUpStars() {
+    return {.sprite = ParticlePicture("star"),
+            .colorB = Rgb(0xFFE14A),
+            .lifetime = 0.6f,
+            .startSize = 0.05f,
+            .endSize = 0.015f,
+            .velocity = {0, 0.3f, 0},
+            .scatter = 0.6f,
+            .spawnRadius = 0.05f,
+            .gravity = 0.7f,
+            .spin = 360,
+            .followsEmitter = true};
+}
+
 // The camera would overtake an effect that stayed behind within a few frames, so all but the smoke travel with her.
 void AddHeroEffects(GamePlayer& hero) {
-    hero.SmokeParticles = AddEffect("SmokeParticles", hero,
-                                    {.sprite = ParticlePicture("smoke"),
-                                     .colorB = Rgb(0xE4DCD2),
-                                     .lifetime = 0.75f,
-                                     .startSize = 0.07f,
-                                     .endSize = 0.24f,
-                                     .velocity = {0, 0.14f, 0.1f},
-                                     .scatter = 0.55f,
-                                     .spawnRadius = 0.12f,
-                                     .spin = 90});
-    hero.SlideDustParticles = AddEffect("SlideDustParticles", hero,
-                                        {.sprite = ParticlePicture("dust"),
-                                         .colorA = Rgb(0xFFFFFF),
-                                         .colorB = Rgb(0xE8D9C0),
-                                         .lifetime = 0.3f,
-                                         .startSize = 0.06f,
-                                         .endSize = 0.15f,
-                                         .velocity = {0, 0.1f, 0},
-                                         .scatter = 0.5f,
-                                         .spawnRadius = 0.05f,
-                                         .spin = 120,
-                                         .followsEmitter = true});
-    hero.CoinParticles = AddEffect("CoinParticles", hero,
-                                   {.sprite = ParticlePicture("sparkle"),
-                                    .colorA = Rgb(0xFFF6B0),
-                                    .colorB = Rgb(0xFFCB2E),
-                                    .lifetime = 0.35f,
-                                    .startSize = 0.07f,
-                                    .endSize = 0.03f,
-                                    .velocity = {0, 0.75f, 0},
-                                    .scatter = 0.5f,
-                                    .spawnRadius = 0.03f,
-                                    .spin = 300,
-                                    .followsEmitter = true});
-    hero.PowerupStarsParticles = AddEffect("PowerupStarsParticles", hero,
-                                           {.sprite = ParticlePicture("star"),
-                                            .colorB = Rgb(0xFFE14A),
-                                            .lifetime = 0.6f,
-                                            .startSize = 0.05f,
-                                            .endSize = 0.015f,
-                                            .velocity = {0, 0.3f, 0},
-                                            .scatter = 0.6f,
-                                            .spawnRadius = 0.05f,
-                                            .gravity = 0.7f,
-                                            .spin = 360,
-                                            .followsEmitter = true});
+    hero.SmokeParticles = AddEffect("SmokeParticles", hero, Smoke());
+    hero.SlideDustParticles = AddEffect("SlideDustParticles", hero, SlideDust());
+    hero.CoinParticles = AddEffect("CoinParticles", hero, CoinSparkle());
+    hero.PowerupStarsParticles = AddEffect("PowerupStarsParticles", hero, PowerUpStars());
 }
 
 GamePlayer& BuildHero() {

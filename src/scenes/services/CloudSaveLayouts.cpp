@@ -17,7 +17,7 @@ constexpr const char* TITLE_TEXT = "CLOUD SAVE";
 std::tuple<Image&, Text&, Text&, Text&, Text&> SaveColumn(Node parent, Vec2 side, const std::string& prefix,
                                                           const char* heading, Sprite icon) {
     constexpr TextStyle VALUE = NUMBER.Sized(30).Left();
-    Image& well = Panel(parent, "", At(side, {0, -80}, {268, 450}), SAND, Look::Sunken);
+    Image& well = Well(parent, "", At(side, {0, -80}, {268, 450}));
     Amount(well, "", AlongTop(14, 48, 12), std::move(icon), BODY.OneLine()).SetText(heading);
     return {Picture(well, prefix + "SelectedSkinIcon", At(TOP, {0, -66}, {200, 180}), {}),
             Label(well, prefix + "SelectedSkinNameText", AlongTop(248, 36, 10), "", BODY.Sized(26).OneLine()),
@@ -65,8 +65,7 @@ void Layout(CloudSaveTogglePopup& popup) {
     const CardFrame frame = Popup(popup, TITLE_TEXT, {570, 600});
     CloudMessage(frame.body, "cloud", "Keep your progress safe, and carry on from any device.");
     popup.enableButton = TextButton(frame.body, "enableButton", AlongBottom(92, 108, 8), "", GREEN, Icon("cloud"));
-    popup.buttonText = CaptionOf(*popup.enableButton);
-    popup.buttonText->gameObject().name = "buttonText";
+    popup.buttonText = Named(CaptionOf(*popup.enableButton), "buttonText");
     // The state shows in the icon, since the kit's faces differ by tint alone.
     popup.enableButton->image = IconOf(*popup.enableButton);
     popup.enabledSprite = Icon("tick");
@@ -85,7 +84,7 @@ void Layout(PopupCloudSaves& popup) {
 GameObject& BuildCloudSaveRow(GameObject& parent, const Placement& placement, CloudSaveButton& record) {
     const Placement switchPlace = At(MID_RIGHT, {-10, 0}, {124, 74});
     record.wholePanel = Group(parent, "cloudSaveButton", placement);
-    Image& row = Panel(record.wholePanel, "wholePanel", Fill(), SAND, Look::Sunken);
+    Image& row = Well(record.wholePanel, "wholePanel", Fill());
     Picture(row, "", At(MID_LEFT, {14, 0}, {64, 64}), Icon("cloud"));
     Label(row, "", Fill({.left = 92, .right = 140}), TITLE_TEXT, BODY.Sized(32).Left());
     record.onState = Group(row, "onState");

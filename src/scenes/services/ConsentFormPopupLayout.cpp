@@ -10,7 +10,7 @@ void Layout(ConsentFormPopup& popup) {
     GameObject& body = Popup(popup, "YOUR PRIVACY", {580, 700}).body;
     Picture(body, "", At(TOP, {}, {150, 150}), Icon("shieldPrivacy"));
     Label(body, "", AlongTop(156, 84), "May we show you personalised adverts?", BODY.Sized(36));
-    Label(Panel(body, "", AlongTop(252, 172), SAND, Look::Sunken), "", Fill(18),
+    Label(Well(body, "", AlongTop(252, 172)), "", Fill(18),
           "Adverts keep the game free. With your consent, our partners may use data from this device to choose them.",
           BODY);
     Label(body, "", AlongBottom(116, 56), "You can change your mind in Settings.", BODY.Sized(24));

@@ -10,7 +10,7 @@ namespace {
 
 void BuildRow(GameObject& row) {
     constexpr float VALUE_WIDTH = 190;
-    Panel(row, "", Fill(), SAND, Look::Sunken);
+    Well(row, "", Fill());
     Picture(row, "", At(MID_LEFT, {12, 0}, {52, 52}), Icon("star"));
     Label(row, "nameText", Fill({74, 4, VALUE_WIDTH + 20, 4}), "", BODY.Sized(30).Left());
     Label(row, "valueText", At(MID_RIGHT, {-16, 0}, {VALUE_WIDTH, 48}), "", NUMBER.Sized(34).Right().In(GOLD));

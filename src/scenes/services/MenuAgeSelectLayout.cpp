@@ -14,7 +14,7 @@ void Layout(MenuAgeSelect& popup) {
     GameObject& dial = Group(body, "", AlongTop(180, 132, 16));
     popup.downButton = IconButton(dial, "downButton", At(MID_LEFT, {}, ARROW_SIZE), Icon("arrowDown"));
     popup.upButton = IconButton(dial, "upButton", At(MID_RIGHT, {}, ARROW_SIZE), Icon("arrowUp"));
-    Image& well = Panel(dial, "", Around(CENTRE, {}, {204, 132}), SAND, Look::Sunken);
+    Image& well = Well(dial, "", Around(CENTRE, {}, {204, 132}));
     popup.ageText = Label(well, "ageText", Fill(8), std::to_string(popup.age), NUMBER.Sized(88));
 
     popup.ConfirmButton = TextButton(body, "ConfirmButton", At(BOTTOM, {}, {380, 108}), "CONFIRM");

@@ -1,5 +1,6 @@
 #include "scenes/services/ServicesScene.h"
 
+#include "scenes/Managers.h"
 #include "scenes/services/AdvertLayouts.h"
 #include "services/CrashReportManager.h"
 #include "services/EmbeddedAdverts.h"
@@ -11,9 +12,9 @@ namespace tibba {
 
 void BuildServices() {
     QFAchievementManager::Instance();
-    GameObject::Create("ShowNotification").AddComponent<ShowNotification>();
-    GameObject::Create("CrashReportManager").AddComponent<CrashReportManager>();
-    GameObject::Create("ErrorHandler").AddComponent<ErrorHandler>();
+    AddManager<ShowNotification>();
+    AddManager<CrashReportManager>();
+    AddManager<ErrorHandler>();
     BuildAdverts(kit::Group(*Canvas::Current(), "Advert"), EmbeddedAdverts::Instance());
 }
 
