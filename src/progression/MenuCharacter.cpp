@@ -5,6 +5,7 @@
 #include "content/RemoteConfigData.h"
 #include "content/TTCharacterData.h"
 #include "core/AudioManager.h"
+#include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/SceneUtilities.h"
 #include "menus/NMenuManager.h"
@@ -25,6 +26,8 @@ constexpr float MODEL_SCALE_WITHOUT_ADS = 1.5f;
 void BackButtonOnClick() {
     AudioManager::Instance().PlayMenuBack();
     NMenuManager::Instance().DisplayMainMenu();
+    // The way here from the end-of-run screen's missions leaves the last run on the street.
+    if (GameData::GameState() == GameState::Death) NMenuManager::Instance().EndGame();
 }
 
 void AwardsButtonOnClick() {
@@ -39,8 +42,8 @@ void MenuCharacter::Start() {
     backButton->onClick.Add(BackButtonOnClick);
     playButton->onClick.Add(MenuActions::StartRun);
     awardsButton->onClick.Add(AwardsButtonOnClick);
-    leftArrowButton->onClick.Add([this] { OnArrowPress(false); });
-    rightArrowButton->onClick.Add([this] { OnArrowPress(true); });
+    leftArrowButton->onClick.Add(this, &MenuCharacter::OnLeftArrowPress);
+    rightArrowButton->onClick.Add(this, &MenuCharacter::OnRightArrowPress);
     buyButton->onClick.Add(this, &MenuCharacter::OnBuyButtonPress);
     carousel.Wire(*this, [this](int steps) { OnSlotPress(steps); });
     orderedCharacterData = TTCharacterData::Instance().GetOrderedCharacters();

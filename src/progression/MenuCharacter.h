@@ -57,6 +57,9 @@ private:
     int RoundSkinIndex(int index) const;
     CharacterData& CostumeAt(int index) const;
     void Describe(const CharacterData& costume);
+    /// The pictures slide away from the arrow, which brings the costume on its side to the middle.
+    void OnLeftArrowPress() { OnArrowPress(false); }
+    void OnRightArrowPress() { OnArrowPress(true); }
     void OnArrowPress(bool slideLeft);
     void OnSwipe(InputManager& sender, InputManager::Swipe swipe);
     void OnSlotPress(int stepsFromMiddle);

@@ -34,6 +34,18 @@ TEST_F(MenuDeathTest, ARunIsCountedOnceHoweverThePlayerComesBack) {
     )");
 }
 
+TEST_F(MenuDeathTest, ReachingTheMainMenuThroughTheCostumesEndsTheRun) {
+    FinishRunWithCoins(0);
+    Play(R"(
+        tap MenuDeath.missionsButton
+        until menu == MenuMissions
+        tap NMenuManager.AchievementsButton
+        tap MenuAchievements.charactersButton
+        tap MenuCharacter.backButton
+        expect state == MainMenu
+    )");
+}
+
 TEST_F(MenuDeathTest, AVideoDoublesTheCoinsOnce) {
     FinishRunWithCoins(1200);
     Play(R"(
