@@ -52,6 +52,20 @@ TEST_F(MenuPlayTest, EveryWayOutOfAFailedPurchaseResumesTheRun) {
     }
 }
 
+TEST_F(MenuPlayTest, NothingFreezesARunThatCouldNotBeResumed) {
+    Play("pref Coins 2001 \n start");
+    BeginRun();
+    NMenuManager& menus = NMenuManager::Instance();
+    menus.isTransitioning = true;
+    menus.menuPlay->PauseButtonOnClick();
+    EXPECT_EQ(Probe("state"), "Playing") << "the pause menu would be refused";
+    menus.isTransitioning = false;
+
+    GamePlayer::Instance().KillPlayer(false);
+    menus.menuPlay->BoostButtonOnClick();
+    EXPECT_EQ(Probe("state"), "Playing") << "the countdown would restart a run that has ended";
+}
+
 TEST_F(MenuPlayTest, AnnouncesDistanceAndHidesTheConsumablesOnceUnderWay) {
     Play("pref Boost 1 \n start");
     BeginRun();
@@ -65,7 +79,7 @@ TEST_F(MenuPlayTest, AnnouncesDistanceAndHidesTheConsumablesOnceUnderWay) {
 }
 
 TEST_F(MenuPlayTest, TheResurrectionButtonRaisesTheShieldAtEveryScreenShape) {
-    for (const glm::ivec2& size : {glm::ivec2{540, 960}, {412, 960}, {720, 960}, {1080, 1920}}) {
+    for (const glm::ivec2& size : {glm::ivec2{540, 960}, {412, 960}, {720, 960}, {1080, 1920}, {1620, 2160}}) {
         SCOPED_TRACE(size.x);
         Resize(size);
         Play("pref Resurrection 2 \n start");

@@ -76,13 +76,31 @@ void AddMultiplierBar(MenuPlay& menu, GameObject& content) {
     menu.multiplierBarText = MultiplierLabel(cap, "multiplierBarText", Fill(4), 28);
 }
 
+/// Shrinks its object on a dense screen, so that it is never wider than so many pixels.
+class PixelWidthLimit : public Widget {
+public:
+    explicit PixelWidthLimit(float pixels) : m_pixels(pixels) {}
+
+private:
+    void LateUpdate() override {
+        const float canvasWidth = transform().Parent()->gameObject().rectTransform().Size().x;
+        const float width = rectTransform().Size().x * Screen::Size().x / canvasWidth;
+        transform().SetLocalScale(std::min(m_pixels / width, 1.0f));
+    }
+
+    float m_pixels;
+};
+
 /// The hero herself watches for touches on the screen's last 80 pixels, between 100 and 250 of 960 from its top. The
-/// tab sticks in from that edge, narrow enough to lie within them, and needs no handler.
+/// tab sticks in from that edge, lies wholly within them, and needs no handler.
 void AddResurrectionTab(MenuPlay& menu, GameObject& content) {
     constexpr Vec2 BAND_MIDDLE{1, 1 - 175.0f / 960};
     constexpr Vec2 VISIBLE{68, 116};
     constexpr float BEYOND_EDGE = 30;
-    Button& tab = AreaButton(content, "resurrectionPanel", {BAND_MIDDLE, BAND_MIDDLE, MID_RIGHT, {}, VISIBLE});
+    constexpr float WATCHED_PIXELS = 80;
+    GameObject& slot = Group(content, "", {BAND_MIDDLE, BAND_MIDDLE, MID_RIGHT, {}, VISIBLE});
+    slot.AddComponent<PixelWidthLimit>(WATCHED_PIXELS);
+    Button& tab = AreaButton(slot, "resurrectionPanel");
     tab.bounces = true;
     Panel(tab, "", Fill({.right = -BEYOND_EDGE}), PINK);
     Picture(tab, "", AlongTop(8, 60, 6, 0), Icon("resurrection"));
