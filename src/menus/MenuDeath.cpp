@@ -82,6 +82,7 @@ void MenuDeath::Show() {
 void MenuDeath::Hide() {
     IMenu::Hide();
     Destroy(characterObject);
+    Model::UnloadUnused();
 }
 
 void MenuDeath::ShowCharacter() {

@@ -129,8 +129,7 @@ void MenuMain::Show() {
 }
 
 void MenuMain::ShowAfterTutorial() {
-    StopRoutine(m_timers);
-    m_timers = StartRoutine(UpdateTimers());
+    StartRoutine(UpdateTimers());
     AskForConsentIfNeeded();
     UpdateEventButtons();
     highScoreText->SetText(PlayerData::BestScore().ToGroupedString());
@@ -161,7 +160,7 @@ void MenuMain::UpdateCollectableCostumeButton() const {
     const MenuWeeklyHunt& hunt = *Menus().menuWeeklyHunt;
     collectableCounterText->SetText(hunt.GetAmountString());
     collectableButtonImage->sprite = run.monthlyArt->PickupTemplates.collectablesTokenSprite;
-    collectableButton->SetActive(DateTime::Now() < run.monthlyCollectableCutOffDate && !hunt.HasUnlocked());
+    collectableButton->SetActive(hunt.IsOpen());
 }
 
 Routine MenuMain::UpdateTimers() {

@@ -82,7 +82,6 @@ private:
     bool hasShownAdsForChar = false;
     /// The ID of Thursday's throwback costume; none on other days.
     std::optional<int> specialCharacter;
-    RoutineId m_timers = RoutineId::None;
 };
 
 }  // namespace tibba

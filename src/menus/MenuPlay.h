@@ -85,6 +85,7 @@ protected:
 private:
     struct Consumable;
     enum class Gesture { SwipeUp = 1, SwipeRight, SwipeDown, SwipeLeft, LeanRight, LeanLeft };
+    enum class Lean { Left = 1, Right };
     static constexpr std::array GESTURES{Gesture::SwipeUp,   Gesture::SwipeRight, Gesture::SwipeDown,
                                          Gesture::SwipeLeft, Gesture::LeanRight,  Gesture::LeanLeft};
 
@@ -113,7 +114,7 @@ private:
     Routine ShowTutorialText(Ref<CanvasGroup> panel, int metres, float seconds);
     Routine SlowDownTime(int cells, Gesture gesture);
     Routine ShowArrow(Ref<RectTransform> arrow, int metres, Vec2 from, Vec2 to, float rotation);
-    Routine EnableLean(int cells, Gesture lean);
+    Routine EnableLean(int cells, Lean direction);
     Routine ShowLeanMarker(int cells, bool isLeft);
     Routine EnableAllMovement(int cells);
     static bool& Permission(Gesture gesture);

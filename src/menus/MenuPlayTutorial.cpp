@@ -89,10 +89,10 @@ void MenuPlay::StartLessons() {
     StartRoutine(ShowArrow(arrow, 300, {-100, 0}, {100, 0}, 270));
 
     StartRoutine(SlowDownTime(14, Gesture::LeanLeft));
-    StartRoutine(EnableLean(14, Gesture::LeanLeft));
+    StartRoutine(EnableLean(14, Lean::Left));
     StartRoutine(ShowLeanMarker(13, false));
     StartRoutine(SlowDownTime(17, Gesture::LeanRight));
-    StartRoutine(EnableLean(17, Gesture::LeanRight));
+    StartRoutine(EnableLean(17, Lean::Right));
     StartRoutine(ShowLeanMarker(16, true));
     StartRoutine(ShowTutorialText(avoidStreetsTutorialPanel, DISTANCE_TILTING, HELD));
     StartRoutine(ShowTutorialText(avoidStreetsTutorialPanel, DISTANCE_TILTING + 75, HELD));
@@ -150,9 +150,10 @@ Routine MenuPlay::ShowArrow(Ref<RectTransform> arrow, int metres, Vec2 from, Vec
     arrow->SetActive(false);
 }
 
-Routine MenuPlay::EnableLean(int cells, Gesture lean) {
+Routine MenuPlay::EnableLean(int cells, Lean direction) {
     co_await Reach(cells * DistancePerTile);
-    if (IsLessonDue(cells * DistancePerTile)) Permission(lean) = true;
+    if (!IsLessonDue(cells * DistancePerTile)) co_return;
+    Permission(direction == Lean::Left ? Gesture::LeanLeft : Gesture::LeanRight) = true;
 }
 
 Routine MenuPlay::ShowLeanMarker(int cells, bool isLeft) {

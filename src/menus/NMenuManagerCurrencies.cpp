@@ -28,7 +28,8 @@ NMenuManager::PurchaseResult NMenuManager::CanSpendAmountAndPurchase(int moneyVa
 }
 
 NMenuManager::PurchaseResult NMenuManager::CanSpendGemAmountAndPurchase(int gemVal) {
-    if (PlayerData::Gems().Value() < gemVal) {
+    // What is free is never refused, whatever a damaged save holds: the guided resurrection has no other way out.
+    if (gemVal > 0 && PlayerData::Gems().Value() < gemVal) {
         QFMsgBox::Show("Not enough Gems!", "Get more gems");
         return PurchaseResult::NO_CURRENCY;
     }

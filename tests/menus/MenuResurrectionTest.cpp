@@ -28,6 +28,14 @@ TEST_F(MenuResurrectionTest, ThePrinceComesBackFreeOnceARun) {
     Play("expect text:MenuResurrection.gemsRequiredText == 2 \n expect text:MenuResurrection.gemsRemainingText == 5");
 }
 
+TEST_F(MenuResurrectionTest, TheGuidedOfferIsFreeEvenWithADamagedBalance) {
+    Play("pref GemTutorial 0 \n start");
+    PlayerData::Gems().SetValue(-1);
+    BeginRun();
+    Die();
+    Play("tap MenuResurrection.gemsSaveMeButton \n wait 1 \n expect dead == 0");
+}
+
 TEST_F(MenuResurrectionTest, AVideoRevivesWithoutRaisingThePrice) {
     Start();
     BeginRun();
