@@ -10,6 +10,7 @@
 namespace tibba {
 namespace {
 
+/// In integers, because floats would show 53 of 100 as 52%.
 int PercentDone(const Awards& award) {
     if (award.HasReachedTarget()) return 100;  // also a target of 0
     if (award.Progress() <= 0) return 0;
@@ -29,12 +30,6 @@ void Pay(AwardRewardType kind, int amount) {
             break;
     }
     NMenuManager::Instance().UpdateMenuCoinDisplay();
-}
-
-/// Rows of a higher rank stand above those of a lower one.
-std::pair<int, float> Rank(const AwardPanel& panel) {
-    const int group = panel.awardCompleteObj->IsActive() ? -1 : panel.collectAward->gameObject().IsActive() ? 1 : 0;
-    return {group, panel.progressBar->Value()};
 }
 
 }  // namespace
@@ -107,8 +102,14 @@ void AwardManager::UpdatePanelData() {
 }
 
 void AwardManager::SortPanels() {
-    std::ranges::stable_sort(awardPanels, std::greater{}, [](const Ref<AwardPanel>& panel) { return Rank(*panel); });
-    for (int i = 0; i < std::ssize(awardPanels); ++i) awardPanels[i]->transform().SetSiblingIndex(i);
+    std::ranges::stable_sort(awardPanels, std::greater{},
+                             [](const Ref<AwardPanel>& panel) { return panel->progressBar->Value(); });
+    for (int position = 0; const Ref<AwardPanel>& panel : awardPanels) {
+        Transform& row = panel->transform();
+        row.SetSiblingIndex(position++);
+        if (panel->awardCompleteObj->IsActive()) row.SetSiblingIndex(row.Parent()->ChildCount());
+        if (panel->collectAward->gameObject().IsActive()) row.SetSiblingIndex(0);
+    }
 }
 
 }  // namespace tibba

@@ -29,7 +29,7 @@ public:
     void SetupAwardPanels(AwardList newAwards);
     void SetPanelData(Awards& award, AwardPanel& panel);
     void UpdatePanelData();
-    /// What can be collected comes first, then what is nearest to its target, and what is finished last.
+    /// What can be collected comes first, then what is nearest to its target; what is finished sinks to the end.
     void SortPanels();
 
 private:

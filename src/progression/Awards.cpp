@@ -50,8 +50,8 @@ void Awards::SetProgress(int value) {
 }
 
 bool Awards::ShownAlert() {
-    if (!shownAlert) shownAlert = _shownAlert.value().Value();
-    return *shownAlert;
+    if (!std::exchange(loadedAlert, true)) shownAlert = _shownAlert.value().Value();
+    return shownAlert;
 }
 
 void Awards::SetShownAlert(bool shown) {

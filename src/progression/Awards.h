@@ -86,7 +86,8 @@ private:
     std::optional<LocalPrefsInt> _progress;
     std::optional<LocalPrefsBool> _shownAlert;
     /// Read once and then kept, so an award announces itself at most once a session.
-    std::optional<bool> shownAlert;
+    bool shownAlert = false;
+    bool loadedAlert = false;
 };
 
 }  // namespace tibba

@@ -29,7 +29,7 @@ void PlayBongo() {
 }
 
 void SaveToCloud() {
-    PluginInterface::GameServicesInstance().SaveCloudData("mysave");
+    PluginInterface::GameServicesInstance().SaveCloudData(CLOUD_SAVE_NAME);
 }
 
 }  // namespace tibba::MenuActions

@@ -108,10 +108,14 @@ void MenuBoosts::Show() {
     for (const shop::Upgrade& upgrade : shop::Upgrades()) UpdateProduct(upgrade);
     UpdateCanAffordAlerts();
     UpdatePrices();
-    QFAchievementManager::Instance().CheckAchievements();
+    CheckForStoreBasedAchievements();
     CountShowing();
     storeAlert->SetActive(SaleManager::IsSaleDay());
     Analytics::LogPageView("menuBoosts");
+}
+
+void MenuBoosts::CheckForStoreBasedAchievements() {
+    QFAchievementManager::Instance().CheckAchievements();
 }
 
 void MenuBoosts::CountShowing() {

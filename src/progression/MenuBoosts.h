@@ -51,6 +51,8 @@ public:
 
     void UpdateCanAffordAlerts() const;
     void UpdatePrices() const;
+    /// Some platform achievements depend on the upgrade levels.
+    static void CheckForStoreBasedAchievements();
 
 protected:
     void Start() override;

@@ -151,7 +151,7 @@ void MenuCharacter::Equip(const CharacterData& costume) {
 }
 
 void MenuCharacter::Purchase(CharacterData& costume) {
-    if (!MenuActions::TrySpendCoins(costume.Price)) return;
+    if (!MenuActions::TrySpendCoins(TTCharacterData::Instance().GetPriceForType(costume.CharacterEnum))) return;
     PluginInterface::AnalyticsManager::LogEvent("Purchase", "Character", costume.Name);
     costume.UnlockAndSelect();
     DetectCurrentSkinForCharacterSelect();

@@ -11,7 +11,6 @@
 #include "menus/NMenuManager.h"
 #include "progression/MenuActions.h"
 #include "progression/Mission.h"
-#include "run/csTibbaRun.h"
 #include "services/PluginInterface.h"
 
 namespace tibba {
@@ -28,11 +27,6 @@ void HideNewIcon() {
     for (GameObject* object : AllObjects()) {
         if (object->tag == "NewIcon" && object->IsActiveInHierarchy()) return object->SetActive(false);
     }
-}
-
-bool IsHuntOpen() {
-    return DateTime::Now() < csTibbaRun::Instance().monthlyCollectableCutOffDate &&
-           !NMenuManager::Instance().menuWeeklyHunt->HasUnlocked();
 }
 
 }  // namespace
@@ -57,7 +51,7 @@ void MenuMissions::Show() {
     if (MenuMain::hasClickedMissions().Value()) HideNewIcon();
     UpdateAllMissionTabs();
     PlayerData::ShowingNewMissionTag().SetValue(false);
-    WeeklyButton->SetActive(IsHuntOpen());
+    WeeklyButton->SetActive(NMenuManager::Instance().menuWeeklyHunt->IsOpen());
     NMenuManager::Instance().UpdateGachaChevrons();
     PluginInterface::AnalyticsManager::LogPageView("menuMissions");
 }

@@ -38,7 +38,7 @@ public:
 
     const std::string& Name() const { return m_Name; }
     /// A placeholder. The player sees GenerateDescriptionFromMission.
-    static std::string Description() { return "INVALID DESC"; }
+    const std::string& Description() const { return m_Description; }
     int Goal() const { return m_Goal; }
     void SetGoal(int goalValue) { m_Goal = goalValue; }
     /// Coins to skip it.
@@ -88,6 +88,7 @@ private:
     static void RestartLadder();
 
     std::string m_Name = "INVALID NAME";
+    std::string m_Description = "INVALID DESC";
     std::optional<LocalPrefsIntScrambled> m_Progress;
     int m_Goal = 0;
     int m_Cost = 0;

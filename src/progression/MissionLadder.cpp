@@ -16,7 +16,7 @@ struct Ladder : Store<Ladder> {
     LocalPrefsIntScrambled currentIndex{"CurrentMissionIndex", 0, true};
     LocalPrefsInt tenMissionsCounter{"TotalCompletedMissions", 0, true};
     LocalPrefsInt timesLooped{"TimesLoopedMissions", 0, true};
-    std::deque<Mission> missions;  // a deque, because the sets refer into it
+    std::deque<Mission> m_MissionList;  // a deque, because the sets refer into it
     std::vector<MissionSet> sets;
 
     Ladder() {
@@ -26,7 +26,7 @@ struct Ladder : Store<Ladder> {
     }
 
     Mission& Add(const MissionRow& row, int cost) {
-        return missions.emplace_back(fmt::format("Mission {}", row.number), row.goal, cost, row.type, row.oneRun);
+        return m_MissionList.emplace_back(fmt::format("Mission {}", row.number), row.goal, cost, row.type, row.oneRun);
     }
 };
 
@@ -59,7 +59,7 @@ const MissionSet& Mission::ShownSet() {
 }
 
 void Mission::LoadAll() {
-    for (Mission& mission : Ladder::Instance().missions) mission.Load();
+    for (Mission& mission : Ladder::Instance().m_MissionList) mission.Load();
     UpdateCurrentMissionSet();
 }
 
@@ -87,7 +87,7 @@ void Mission::UpdateCurrentMissionSet() {
 
 void Mission::RestartLadder() {
     Log::Info("Missions: Maxed Missions, reset");
-    for (Mission& mission : Ladder::Instance().missions) mission.StoreProgress(0);
+    for (Mission& mission : Ladder::Instance().m_MissionList) mission.StoreProgress(0);
     ++timesLooped();
     CurrentMissionIndex().SetValue(0);
 }
@@ -108,7 +108,7 @@ bool Mission::HasCompletedGoal(MissionType type, float progress) {
 }
 
 void Mission::ResetOneRunMissions() {
-    for (Mission& mission : Ladder::Instance().missions) {
+    for (Mission& mission : Ladder::Instance().m_MissionList) {
         if (mission.m_OneRun && !mission.IsComplete()) mission.StoreProgress(0);
     }
 }

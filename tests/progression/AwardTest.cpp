@@ -58,15 +58,21 @@ TEST_F(AwardTest, RowsShowTheirShareWithCollectableFirstAndFinishedLast) {
     SetRemoteValue("SlideTargetBronze", "0");
     StartWithAwards();
     Add(AwardType::SpendCoins, 4999);
+    Add(AwardType::Jump, 53);
     OpenAwards();
 
     EXPECT_EQ(Probe("text:" + Row(AwardType::Slide) + ".percentage"), "100%");
     EXPECT_EQ(Probe("text:" + Row(AwardType::SpendCoins) + ".percentage"), "99%");
     EXPECT_EQ(Probe("text:" + Row(AwardType::RunDistance) + ".percentage"), "FULLY COMPLETE");
-    const auto& rows = AwardManager::Instance().awardPanels;
-    EXPECT_EQ(rows[0]->Award->type, AwardType::Slide);
-    EXPECT_EQ(rows[1]->Award->type, AwardType::SpendCoins);
-    EXPECT_EQ(rows.back()->Award->type, AwardType::RunDistance);
+    EXPECT_EQ(Probe("text:" + Row(AwardType::Jump) + ".percentage"), "53%");
+
+    std::vector<AwardType> shown;
+    for (const Transform* row : AwardManager::Instance().basePanel->transform().Parent()->Children()) {
+        if (row->gameObject().IsActive()) shown.push_back(row->gameObject().GetComponent<AwardPanel>()->Award->type);
+    }
+    EXPECT_EQ(shown.at(0), AwardType::Slide);
+    EXPECT_EQ(shown.at(1), AwardType::SpendCoins);
+    EXPECT_EQ(shown.back(), AwardType::RunDistance);
 }
 
 TEST_F(AwardTest, TheLongestTargetsFitTheirRows) {
