@@ -76,10 +76,18 @@ protected:
         if (GameData::IsInvincible()) seen.insert("Invincibility");
         if (GameData::TimeSlowRemaining() > 0) seen.insert("SlowTime");
         if (GameData::MagnetTimeRemaining() > 0) seen.insert("Magnet");
+        // The Coin Multiplier acts at once, and shows only as a pick-up that she took.
+        if (GameData::PowerupsCollected() > powerUpsTaken && pickupOnHerCell == PowerUpType::CoinMultiplier)
+            seen.insert("CoinMultiplier");
+        powerUpsTaken = GameData::PowerupsCollected();
+        const std::optional<PowerUpObject>& pickup = GameData::PlayerCurrentCell()->PowerUp;
+        pickupOnHerCell = pickup ? std::optional(pickup->type) : std::nullopt;
     }
 
     std::set<std::string> seen;
     int newestId = -1;
+    int powerUpsTaken = 0;
+    std::optional<PowerUpType> pickupOnHerCell;
 };
 
 TEST_P(LongRunTest, TheAutopilotRunsTwentyKilometresOfFairStreet) {
@@ -98,8 +106,8 @@ TEST_P(LongRunTest, TheAutopilotRunsTwentyKilometresOfFairStreet) {
         1200);
 
     EXPECT_GE(GameData::DistanceThisRun(), 20'000) << "ended on a cell of type " << Probe("cell");
-    // Nine types of cell, corners, junctions and four powers.
-    EXPECT_THAT(seen, testing::SizeIs(15));
+    // Nine types of cell, corners, junctions and all five powers.
+    EXPECT_THAT(seen, testing::SizeIs(16));
     EXPECT_LT(GameCoinManager::Instance().Coins.size() + GameCoinManager::Instance().InactiveCoins.size(), 121u);
 }
 
