@@ -3,6 +3,7 @@
 #include "core/PoolingManager.h"
 #include "events/DailyTaskManager.h"
 #include "run/CarSceneryObjectManager.h"
+#include "run/ChavManager.h"
 #include "run/GameCoinManager.h"
 #include "run/GameSceneryObject.h"
 #include "run/RunTest.h"
@@ -162,11 +163,13 @@ TEST_F(RunTest, MissingContentIsLoggedAndTheRunGoesOn) {
     Start();
     Street().monthlyArt->Obstacles.DuckObstacles.clear();
     Street().monthlyArt->ArtSets[0].BrokenHalfTile = {};
+    ChavManager::Instance().ChavTemplates.clear();
     SetAutopilot(true);
-    RunInto({DuckObstacle, LedgeLeft});
-    EXPECT_TRUE(LeaveCell() && LeaveCell());
+    RunInto({DuckObstacle, LedgeLeft, ChavBash});
+    EXPECT_TRUE(LeaveCell() && LeaveCell() && LeaveCell());
     EXPECT_TRUE(Logged("Obstacles.DuckObstacles contains no obstacles"));
     EXPECT_TRUE(Logged("Ledge tile model is missing"));
+    EXPECT_TRUE(Logged("there are no robot models"));
 
     Street().monthlyArt->PickupTemplates = {};
     DailyTaskManager::SpawningLetters() = false;
