@@ -1,4 +1,5 @@
 #include "menus/RunScreensTest.h"
+#include "services/QFAchievementManager.h"
 
 namespace tibba {
 namespace {
@@ -35,6 +36,16 @@ TEST_F(MenuMainTest, TheGemVideoPaysOnceADay) {
         expect visible:MenuMain.videoButton == 1
     )");
     EXPECT_EQ(PlayerData::Gems().Value(), 6);
+}
+
+TEST_F(MenuMainTest, ShowsTheMultiplierThatTheNextRunWillHave) {
+    Start();
+    QFAchievementID& achievement = QFAchievementManager::Instance().AchievementList.front();
+    achievement.SetProgress(achievement.Goal);
+    // Its digits are drawn as pictures.
+    EXPECT_THAT(Probe("text:MenuMain.multiplierText"), testing::EndsWith("<sprite=1>"));
+    Play("tap MenuMain.boostsButton \n until menu == MenuBoosts \n back \n wait 1");
+    EXPECT_THAT(Probe("text:MenuMain.multiplierText"), testing::EndsWith("<sprite=2>"));
 }
 
 TEST_F(MenuMainTest, QuitsOnlyOnYes) {
