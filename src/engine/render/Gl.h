@@ -56,7 +56,7 @@ struct Attribute {
 };
 /// Describes the bound buffer to the bound vertex array; locations count from 0.
 void SetAttributes(GLsizei stride, std::initializer_list<Attribute> attributes);
-/// Smooth filtering and no repeat, for the bound texture.
+/// Smooth filtering and no repeat, for the bound texture; a mipmapped one must have all its levels.
 void SetFiltering(bool mipmapped);
 void Switch(GLenum capability, bool on);
 

@@ -1,6 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -27,6 +29,40 @@ platform::Bitmap PremultipliedPixels(const Sprite& sprite, int width) {
     return bitmap;
 }
 
+/// Each pixel the average of the two by two below it; an odd last row or column is counted twice.
+platform::Bitmap HalfSize(const platform::Bitmap& bitmap) {
+    platform::Bitmap half{std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1), {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+    const auto at = [&](int x, int y, int channel) {
+        const std::size_t index =
+            (static_cast<std::size_t>(std::min(y, bitmap.height - 1)) * bitmap.width + std::min(x, bitmap.width - 1)) *
+                4 +
+            channel;
+        return bitmap.pixels[index];
+    };
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// The picture and, for one seen at any size, every smaller level down to a pixel. They are made here, on the
+/// rasterising thread, because a driver without a GPU takes a tenth of a second to compile its own way of making them.
+std::vector<platform::Bitmap> Levels(const Sprite& sprite, int width, bool isMipmapped) {
+    std::vector<platform::Bitmap> levels{PremultipliedPixels(sprite, width)};
+    while (isMipmapped && (levels.back().width > 1 || levels.back().height > 1)) {
+        levels.push_back(HalfSize(levels.back()));
+    }
+    return levels;
+}
+
 }  // namespace
 
 TextureCache::Entry& TextureCache::EntryFor(const Sprite& sprite, float pixelWidth) {
@@ -36,7 +72,8 @@ TextureCache::Entry& TextureCache::EntryFor(const Sprite& sprite, float pixelWid
     if (entry.sprite.expired()) {
         entry.sprite = sprite.Identity();
         entry.isMipmapped = width == 0;
-        entry.pixels = std::async(std::launch::async, PremultipliedPixels, sprite, width > 0 ? width : WORLD_WIDTH);
+        entry.levels =
+            std::async(std::launch::async, Levels, sprite, width > 0 ? width : WORLD_WIDTH, entry.isMipmapped);
     }
     return entry;
 }
@@ -44,10 +81,13 @@ TextureCache::Entry& TextureCache::EntryFor(const Sprite& sprite, float pixelWid
 void TextureCache::Bind(const Sprite& sprite, float pixelWidth) {
     Entry& entry = EntryFor(sprite, pixelWidth);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    if (!entry.pixels.valid()) return;
-    const platform::Bitmap bitmap = entry.pixels.get();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    if (!entry.levels.valid()) return;
+    const std::vector<platform::Bitmap> levels = entry.levels.get();
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const platform::Bitmap& bitmap = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
     gl::SetFiltering(entry.isMipmapped);
 }
 

@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/graphics/Sprite.h"
 #include "engine/render/Gl.h"
@@ -26,7 +27,7 @@ private:
     struct Entry {
         std::weak_ptr<const void> sprite;
         gl::Texture texture;
-        std::future<platform::Bitmap> pixels;  // until they are uploaded
+        std::future<std::vector<platform::Bitmap>> levels;  // until they are uploaded
         bool isMipmapped = false;
     };
 
