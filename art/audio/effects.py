@@ -29,7 +29,8 @@ def robot_death(clank, pitch):
 
 
 def roar():
-    growl = "1.3 sawtooth {} vol 0.4 tremolo 31 70 overdrive 12 lowpass 1100 fade h 0.12 1.3 0.8"
+    # The overdrive pushes the wave to one side; the high-pass centres it again, so the roar starts without a click.
+    growl = "1.3 sawtooth {} vol 0.4 tremolo 31 70 overdrive 12 highpass 40 lowpass 1100 fade h 0.12 1.3 0.8"
     return mix((synth(growl.format("125/62")), 1), (synth(growl.format("190/88")), 0.6), (whoosh(1.3, 620, 0.15), 0.9))
 
 

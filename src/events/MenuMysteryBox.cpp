@@ -68,6 +68,18 @@ void MenuMysteryBox::Start() {
     doubleUpVideoButton->onClick.Add(this, &MenuMysteryBox::DoubleUpOnClick);
     PluginInterface::AdsInstance().rewardedVideoInstance().OnVideoWatchedGatcha.Add(this,
                                                                                     &MenuMysteryBox::DoubleUpReward);
+    RefundUnopenedBoxes();
+}
+
+// A series is paid for before its boxes open. What a game that was closed meanwhile left unopened is given back
+// at a token's price, like a box that cannot be drawn.
+void MenuMysteryBox::RefundUnopenedBoxes() {
+    const int unopened = unopenedBoxes.Value();
+    if (unopened <= 0) return;
+    unopenedBoxes.SetValue(0);
+    Log::Info("Gacha:: refunding {} boxes left unopened", unopened);
+    PlayerData::Coins() += ToInt(static_cast<double>(unopened) * PlayerData::MysteryBoxPrice);
+    PlayerData::SaveAll();
 }
 
 void MenuMysteryBox::Show() {
@@ -76,6 +88,8 @@ void MenuMysteryBox::Show() {
     IMenu::Show();
     Log::Info("Gacha:: Show()");
     ShowBannerIconOfMenuBelow(false);
+    unopenedBoxes.SetValue(std::max(boughtAmount, 1) - timesPlayed);
+    PlayerData::SaveAll();
     SetupGacha(false);
     PluginInterface::AnalyticsManager::LogPageView("menuMysteryBox");
 }
@@ -141,6 +155,7 @@ void MenuMysteryBox::PlaySparkleSound() const {
 
 void MenuMysteryBox::CompletedAnimation() {
     ChoosePrize();
+    unopenedBoxes.SetValue(std::max(unopenedBoxes.Value() - 1, 0));  // flushed with the prize
     rewardText->SetActive(true);
     sparkle->SetActive(true);
     GiveReward(false);

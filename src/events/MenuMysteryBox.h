@@ -103,11 +103,13 @@ private:
     void PruneCommonTable();
     void SetPrize(const MysterySpreadsheet::Prize& prize, Rarity rarity);
     void SetRefund(std::string_view reason);
+    void RefundUnopenedBoxes();
 
     int timesPlayed = 0;
     std::string rewardSuffixString;
     RoutineId m_revealing = RoutineId::None;
-    LocalPrefsInt mysteryBox{"CurrentMysteryBox", 0, true};  // fixed boxes opened
+    LocalPrefsInt mysteryBox{"CurrentMysteryBox", 0, true};        // fixed boxes opened
+    LocalPrefsInt unopenedBoxes{"UnopenedMysteryBoxes", 0, true};  // of this series, paid for already
     bool hasLoadedSheet = false;
     std::optional<std::map<std::string, int>> m_TestRewards;
     int m_TotalTests = 0;

@@ -133,6 +133,8 @@ void MenuMain::ShowAfterTutorial() {
     AskForConsentIfNeeded();
     UpdateEventButtons();
     highScoreText->SetText(PlayerData::BestScore().ToGroupedString());
+    // Achievements earned in the last run raise it already for the next.
+    GameData::CalculateMultiplier();
     RichTextLabelExtension::SetSpriteGlyphText(*multiplierText, "x" + Grouped(GameData::GetCurrentInGameMultiplier()));
     ShowPopups();
     QFAchievementManager::Instance().SendAchievementsToGameCenter();

@@ -6,10 +6,12 @@
 #include <ifaddrs.h>
 #include <malloc.h>
 #include <net/if.h>
+#include <strings.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <span>
 
@@ -80,7 +82,8 @@ bool HasNetwork() {
 
 bool OpenLink(const std::string& url) {
     // Links come from downloaded feeds too, and the desktop would just as well open a file or start a program.
-    const auto hasScheme = [&](const char* scheme) { return url.starts_with(scheme); };
+    // A scheme may be written in capitals.
+    const auto hasScheme = [&](const char* scheme) { return strncasecmp(url.c_str(), scheme, strlen(scheme)) == 0; };
     return std::ranges::any_of(std::array{"https://", "http://", "mailto:"}, hasScheme) &&
            SDL_OpenURL(url.c_str()) == 0;
 }

@@ -1,5 +1,7 @@
 #include "progression/MenuBoosts.h"
 
+#include <algorithm>
+
 #include "content/RemoteConfigData.h"
 #include "core/AudioManager.h"
 #include "core/GameConstants.h"
@@ -171,7 +173,8 @@ void MenuBoosts::UpdatePrices() const {
 void MenuBoosts::Buy(const shop::Upgrade& upgrade) const {
     LocalPrefsInt& level = upgrade.level();
     if (level >= GameConstants::UpgradeMaxLevel || !MenuActions::TrySpendCoins(upgrade.NextPrice())) return;
-    ++level;
+    // A damaged level below 0 is sold as level 0, so the coins buy the first level and not a step towards it.
+    level.SetValue(std::max(level.Value(), 0) + 1);
     PlayerData::SaveAll();
     UpdateCanAffordAlerts();
     UpdateProduct(upgrade);

@@ -6,6 +6,7 @@
 namespace tibba {
 
 void ChavManager::AddChav(const stCell& cell, int slot) {
+    if (InactiveChavs.empty() && ChavTemplates.empty()) return Log::Error("ChavManager: there are no robot models");
     Chav& chav = InactiveChavs.empty() ? InstantiateNewChav(Random::Range(0, static_cast<int>(ChavTemplates.size())))
                                        : ReuseChav();
     Chavs.push_back(chav);

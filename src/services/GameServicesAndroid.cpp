@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/prefs/GameSaveData.h"
+#include "core/prefs/SaveBlob.h"
 #include "services/GameServicesPopup.h"
 #include "services/QFAchievementManager.h"
 
@@ -31,6 +32,14 @@ bool SavedGameStepSucceeded(ServiceStatus status, const char* failure) {
 
 bool HasOpened(ServiceStatus status) {
     return SavedGameStepSucceeded(status, "Error opening saved game");
+}
+
+/// A saved game that does not exist yet reads as empty. Any other blob has to begin with a count of its entries, or it
+/// is damaged, and reading it as no entries would let the next save replace it.
+bool HasReadableCount(std::string_view bytes) {
+    if (bytes.empty()) return true;
+    const std::optional<int> count = SaveBlob::Reader(bytes, {}).ReadCount();
+    return count && *count >= 0;
 }
 
 GameServicesClient::SavedGameUpdate CurrentProgress() {
@@ -149,6 +158,7 @@ void Services::OnSavedGameRead(const std::string& filename, ServiceStatus status
     m_safeToWrite.erase(filename);
     if (!SavedGameStepSucceeded(status, "Error reading from game save")) return;
     try {
+        if (!HasReadableCount(bytes)) throw std::runtime_error("The saved game does not begin with a count");
         GameSaveData::Instance().DeserializeData(bytes);
     } catch (const std::exception& error) {
         GameSaveData::Instance().cloudSaveError = true;

@@ -1,4 +1,7 @@
+#include "content/TTCharacterData.h"
+#include "events/TTDailyEvents.h"
 #include "menus/RunScreensTest.h"
+#include "services/QFAchievementManager.h"
 
 namespace tibba {
 namespace {
@@ -35,6 +38,32 @@ TEST_F(MenuMainTest, TheGemVideoPaysOnceADay) {
         expect visible:MenuMain.videoButton == 1
     )");
     EXPECT_EQ(PlayerData::Gems().Value(), 6);
+}
+
+TEST_F(MenuMainTest, ShowsTheMultiplierThatTheNextRunWillHave) {
+    Start();
+    QFAchievementID& achievement = QFAchievementManager::Instance().AchievementList.front();
+    achievement.SetProgress(achievement.Goal);
+    // Its digits are drawn as pictures.
+    EXPECT_THAT(Probe("text:MenuMain.multiplierText"), testing::EndsWith("<sprite=1>"));
+    Play("tap MenuMain.boostsButton \n until menu == MenuBoosts \n back \n wait 1");
+    EXPECT_THAT(Probe("text:MenuMain.multiplierText"), testing::EndsWith("<sprite=2>"));
+}
+
+TEST_F(MenuMainTest, OnThursdayTheCostumesOpenOnTheOfferOnceAndThenOnTheSelectedCostume) {
+    Play("date 2026-06-04T10:00:00 \n start \n tap MenuMain.charactersButton \n until menu == MenuCharacter");
+    EXPECT_EQ(Probe("text:MenuCharacter.nameText"), TTDailyEvents::Instance().GetThursdayCharacterOffer().Name);
+    // Back on the main menu, the hunt's screen and the day's event greet the player first.
+    Play(R"(
+        back
+        until menu == MenuWeeklyHunt
+        back
+        until popup == PopupDailyEvent
+        back
+        tap MenuMain.charactersButton
+        until menu == MenuCharacter
+    )");
+    EXPECT_EQ(Probe("text:MenuCharacter.nameText"), TTCharacterData::Selected().Name);
 }
 
 TEST_F(MenuMainTest, QuitsOnlyOnYes) {

@@ -1,8 +1,10 @@
 #include "core/QFMsgBox.h"
 #include "events/PopupNotEnoughCoins.h"
+#include "menus/CloudSaveLoader.h"
 #include "menus/MenuSettings.h"
 #include "menus/NMenuManager.h"
 #include "menus/NotificationDropdown.h"
+#include "menus/Preloader.h"
 #include "menus/RunScreensTest.h"
 #include "progression/Mission.h"
 
@@ -143,6 +145,38 @@ TEST_F(MenuManagerTest, NewsIsShownInOrderFiveSecondsApart) {
         wait 5
         expect texts lacks Second
     )");
+}
+
+TEST_F(MenuManagerTest, TheLoadingScreenComesAtOnceAndItsBarNeverStandsStill) {
+    using namespace std::chrono_literals;
+    drawsEveryFrame = true;
+    const auto launched = std::chrono::steady_clock::now();
+    Launch();
+    Step();
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(std::chrono::steady_clock::now() - launched, 500ms);
+#endif
+    drawsEveryFrame = false;
+
+    // The first scene's bar, and then the game scene's, which takes over from where the first one has got to.
+    const auto shownBar = [] {
+        const Preloader* preloader = FindComponent<Preloader>();
+        return (preloader ? preloader->loadingBarSlider : CloudSaveLoader::Instance().fakeLoaderSlider)->Value();
+    };
+    float shown = 0;
+    int framesStill = 0;
+    while (shown < 1) {
+        ASSERT_LT(Time::Now(), 20) << "the bar stopped at " << shown;
+        Step();
+        const float now = shownBar();
+        ASSERT_GE(now, shown);
+        framesStill = now > shown ? 0 : framesStill + 1;
+        if (shown > 0) {
+            ASSERT_LE(framesStill, 1) << "the bar stood still at " << shown;
+        }
+        shown = now;
+    }
+    Play("until menu == MenuMain");
 }
 
 TEST_F(MenuManagerTest, ADeviceWithLittleMemoryLoadsForLonger) {

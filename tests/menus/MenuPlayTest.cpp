@@ -1,6 +1,8 @@
+#include "core/DrawingSettings.h"
 #include "menus/MenuPlay.h"
 #include "menus/NMenuManager.h"
 #include "menus/RunScreensTest.h"
+#include "playtest/Widgets.h"
 
 namespace tibba {
 namespace {
@@ -78,12 +80,28 @@ TEST_F(MenuPlayTest, AnnouncesDistanceAndHidesTheConsumablesOnceUnderWay) {
     )");
 }
 
-TEST_F(MenuPlayTest, TheResurrectionButtonRaisesTheShieldAtEveryScreenShape) {
+/// Touches there reach the hero, whatever is drawn over them: the screen's last pixels, below its top.
+bool LiesWhereTheHeroWatchesForTheResurrectionButton(const GameObject& widget) {
+    constexpr float WIDTH_PIXELS = 120;
+    constexpr float DROP = 250;
+    constexpr float HEIGHT = 150;
+    const Rect world = widget.rectTransform().WorldRect();
+    const Rect pixels{Canvas::ToScreen(world.min), Canvas::ToScreen(world.max)};
+    const float scale = DrawingSettings::HeightMultiplier();
+    const Vec2 corner = Screen::Size() - Vec2(WIDTH_PIXELS, DROP * scale);
+    return !pixels.Intersection({corner, corner + Vec2(WIDTH_PIXELS, HEIGHT * scale)}).IsEmpty();
+}
+
+TEST_F(MenuPlayTest, TheResurrectionButtonRaisesTheShieldAtEveryScreenShapeAndNothingElseLiesThere) {
     for (const glm::ivec2& size : {glm::ivec2{540, 960}, {412, 960}, {720, 960}, {1080, 1920}, {1620, 2160}}) {
         SCOPED_TRACE(size.x);
         Resize(size);
-        Play("pref Resurrection 2 \n start");
+        Play("pref Resurrection 2 \n pref Coins 20000 \n start");
         BeginRun();
+        for (const playtest::Pressable& pressable : playtest::PressableWidgets()) {
+            if (pressable.widget->name == "resurrectionPanel") continue;
+            EXPECT_FALSE(LiesWhereTheHeroWatchesForTheResurrectionButton(*pressable.widget)) << pressable.widget->name;
+        }
         GameData::ResurrectionCooldownLeft() = 0;
         Play("tap MenuPlay.resurrectionPanel \n wait 0.1");
         EXPECT_EQ(Probe("text:MenuPlay.resurrectionText"), "1");

@@ -58,6 +58,8 @@ TEST_F(MenuBoostsTest, TheTopLevelAndDamagedLevelsAreShownSafely) {
     EXPECT_EQ(Probe("visible:MenuBoosts.CoinMultiplierUpgrade.buyButton"), "0");
     EXPECT_EQ(Probe("visible:MenuBoosts.MagnetUpgrade.buyButton"), "0");
     EXPECT_EQ(Probe("text:MenuBoosts.SprintUpgrade.priceTexts0"), "500");
+    Play("tap MenuBoosts.SprintUpgrade.buyButton");
+    EXPECT_EQ(PlayerData::Sprint().Value(), 1);
 
     // As after taking a cloud save that has got less far.
     PlayerData::CoinMultiplier().SetValue(2);

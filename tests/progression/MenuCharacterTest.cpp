@@ -64,6 +64,25 @@ TEST_F(MenuCharacterTest, EveryCostumesTextsFit) {
     }
 }
 
+TEST_F(MenuCharacterTest, TodaysOfferShowsItsCountdownBannerAndPrice) {
+    Open();
+    CharacterData& offer = TTCharacterData::Instance().Wonder;
+    offer.IsCurrentlyOnDailyEvent = true;
+    Focus(offer);
+    EXPECT_EQ(Probe("visible:MenuCharacter.limitedTimeBanner"), "1");
+    EXPECT_EQ(Probe("visible:MenuCharacter.dailyEventTimerText"), "1");
+    EXPECT_NE(Probe("text:MenuCharacter.dailyEventTimerText"), "");
+    EXPECT_EQ(Probe("visible:MenuCharacter.monthlyCharacterTimerText"), "0");
+    EXPECT_EQ(Probe("text:MenuCharacter.priceText"), Grouped(offer.Price));
+
+    // Once owned, nothing of the offer is left on the button.
+    offer.UnlockAndSelect();
+    Menu().DetectCurrentSkinForCharacterSelect();
+    EXPECT_EQ(Probe("visible:MenuCharacter.limitedTimeBanner"), "0");
+    EXPECT_EQ(Probe("visible:MenuCharacter.dailyEventTimerText"), "0");
+    EXPECT_EQ(Probe("text:MenuCharacter.fullButtonText"), "EQUIPPED");
+}
+
 TEST_F(MenuCharacterTest, CostumesFromOutsideTheShopCannotBeBought) {
     Preferences::SetInt("Coins", 1'000'000);
     Preferences::SetInt("CharacterToken2", 3);

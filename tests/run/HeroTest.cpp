@@ -75,6 +75,34 @@ TEST_F(RunTest, AKeyPressIsOneJumpHoweverLongItsFrame) {
     EXPECT_EQ(PlayerData::DoubleJump().Value(), 0);
 }
 
+TEST_F(RunTest, ASwipeShowsOnTheHeroByTheNextFrame) {
+    Start();
+    RunInto({});
+    const GameObject& model = FindComponent<CharacterAnimator>()->gameObject();
+    const Animator& animator = *model.GetComponent<Animator>();
+    bool swiped = false;
+    InputManager::Instance().TouchSwipe.Add([&](InputManager&, InputManager::Swipe) { swiped = true; });
+    const auto swipe = [&](float upwards) {
+        swiped = false;
+        Vec2 finger = Screen::Size() * 0.5f;
+        InputFeed::TouchDown(0, finger);
+        Step();
+        while (!swiped) {
+            InputFeed::TouchMove(0, finger += Vec2(0, upwards));
+            Step();
+        }
+        Step();
+        InputFeed::TouchUp(0, finger);
+    };
+
+    swipe(40);
+    EXPECT_GT(model.transform().Position().y, 0);
+    EXPECT_TRUE(animator.IsInState("Jump"));
+    RunFor(1);
+    swipe(-40);
+    EXPECT_TRUE(animator.IsInState("Slide"));
+}
+
 TEST_F(RunTest, ASprintRunsThroughObstaclesAndRoundCornersAndThenEnds) {
     Start();
     RunInto({JumpObstacle, CornerLeft, DuckObstacle});

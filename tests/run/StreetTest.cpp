@@ -3,6 +3,7 @@
 #include "core/PoolingManager.h"
 #include "events/DailyTaskManager.h"
 #include "run/CarSceneryObjectManager.h"
+#include "run/ChavManager.h"
 #include "run/GameCoinManager.h"
 #include "run/GameSceneryObject.h"
 #include "run/RunTest.h"
@@ -76,10 +77,18 @@ protected:
         if (GameData::IsInvincible()) seen.insert("Invincibility");
         if (GameData::TimeSlowRemaining() > 0) seen.insert("SlowTime");
         if (GameData::MagnetTimeRemaining() > 0) seen.insert("Magnet");
+        // The Coin Multiplier acts at once, and shows only as a pick-up that she took.
+        if (GameData::PowerupsCollected() > powerUpsTaken && pickupOnHerCell == PowerUpType::CoinMultiplier)
+            seen.insert("CoinMultiplier");
+        powerUpsTaken = GameData::PowerupsCollected();
+        const std::optional<PowerUpObject>& pickup = GameData::PlayerCurrentCell()->PowerUp;
+        pickupOnHerCell = pickup ? std::optional(pickup->type) : std::nullopt;
     }
 
     std::set<std::string> seen;
     int newestId = -1;
+    int powerUpsTaken = 0;
+    std::optional<PowerUpType> pickupOnHerCell;
 };
 
 TEST_P(LongRunTest, TheAutopilotRunsTwentyKilometresOfFairStreet) {
@@ -98,8 +107,8 @@ TEST_P(LongRunTest, TheAutopilotRunsTwentyKilometresOfFairStreet) {
         1200);
 
     EXPECT_GE(GameData::DistanceThisRun(), 20'000) << "ended on a cell of type " << Probe("cell");
-    // Nine types of cell, corners, junctions and four powers.
-    EXPECT_THAT(seen, testing::SizeIs(15));
+    // Nine types of cell, corners, junctions and all five powers.
+    EXPECT_THAT(seen, testing::SizeIs(16));
     EXPECT_LT(GameCoinManager::Instance().Coins.size() + GameCoinManager::Instance().InactiveCoins.size(), 121u);
 }
 
@@ -154,11 +163,13 @@ TEST_F(RunTest, MissingContentIsLoggedAndTheRunGoesOn) {
     Start();
     Street().monthlyArt->Obstacles.DuckObstacles.clear();
     Street().monthlyArt->ArtSets[0].BrokenHalfTile = {};
+    ChavManager::Instance().ChavTemplates.clear();
     SetAutopilot(true);
-    RunInto({DuckObstacle, LedgeLeft});
-    EXPECT_TRUE(LeaveCell() && LeaveCell());
+    RunInto({DuckObstacle, LedgeLeft, ChavBash});
+    EXPECT_TRUE(LeaveCell() && LeaveCell() && LeaveCell());
     EXPECT_TRUE(Logged("Obstacles.DuckObstacles contains no obstacles"));
     EXPECT_TRUE(Logged("Ledge tile model is missing"));
+    EXPECT_TRUE(Logged("there are no robot models"));
 
     Street().monthlyArt->PickupTemplates = {};
     DailyTaskManager::SpawningLetters() = false;

@@ -30,6 +30,7 @@ class BadServers : public ServicesTest {
 protected:
     void PlayARunAgainst(const std::string& url) {
         config.settingOverrides["consentHost"] = url;
+        config.settingOverrides["remoteConfigUrl"] = url + "/config";
         config.settingOverrides["errorLogUrl"] = url + "/api/add";
         OverrideKey("HouseAds/AndroidLink", url + "/feed");
         Launch();
@@ -50,7 +51,7 @@ TEST_F(BadServers, ThatAreDownDoNotStopTheGame) {
 }
 
 TEST_F(BadServers, ThatAnswerRubbishDoNotStopTheGame) {
-    for (const char* path : {"/getconfig/pubvendors", "/api/add", "/feed/true"})
+    for (const char* path : {"/getconfig/pubvendors", "/api/add", "/feed/true", "/config"})
         server.Serve(path, {"\xFF{<\0\x80", 5});
     PlayARunAgainst(server.Url());
     EXPECT_TRUE(Logged("Ignoring the malformed feed"));

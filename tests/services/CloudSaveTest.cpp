@@ -86,19 +86,22 @@ TEST_F(CloudSave, ASaveThatOverlapsALoadLeavesItALoad) {
 }
 
 TEST_F(CloudSave, ACopyThatIsUnreadOrUnreadableIsNeverOverwritten) {
-    const std::string damaged("\x05\0\0\0\x05Coi", 8);
-    platform::WriteFile(SavedGame(), damaged);
-    Launch();
-    Services().SignIn();
-    Services().SaveCloudData(CLOUD_SAVE_NAME);
-    Step(10);
-    EXPECT_EQ(platform::ReadFile(SavedGame()), damaged);
+    // Cut off inside an entry; too short for its count; a count below zero.
+    for (const std::string& damaged :
+         {std::string("\x05\0\0\0\x05Coi", 8), std::string("\x01\0", 2), std::string("\xFF\xFF\xFF\xFF")}) {
+        platform::WriteFile(SavedGame(), damaged);
+        Launch();
+        Services().SignIn();
+        Services().SaveCloudData(CLOUD_SAVE_NAME);
+        Step(10);
+        EXPECT_EQ(platform::ReadFile(SavedGame()), damaged);
 
-    Start();
-    EXPECT_TRUE(GameSaveData::Instance().cloudSaveError);
-    EXPECT_FALSE(GameSaveData::Instance().cloudSavesEnabled);
-    Upload();
-    EXPECT_EQ(platform::ReadFile(SavedGame()), damaged);
+        Start();
+        EXPECT_TRUE(GameSaveData::Instance().cloudSaveError);
+        EXPECT_FALSE(GameSaveData::Instance().cloudSavesEnabled);
+        Upload();
+        EXPECT_EQ(platform::ReadFile(SavedGame()), damaged);
+    }
 }
 
 TEST_F(CloudSave, TheSettingsSwitchNeedsANetworkAndSyncsSilentlyWhenBothSidesAgree) {

@@ -64,5 +64,12 @@ TEST_F(ErrorLog, AFailingServerEndsTheChainAndAnOfflineStartSendsNothing) {
     EXPECT_THAT(ReportsOf([] { Log::Error("second"); }), testing::IsEmpty());
 }
 
+TEST_F(ErrorLog, TheTokenNeverTravelsOverPlainHttpToAnotherMachine) {
+    // This one leads back here, but it does not say so plainly.
+    config.settingOverrides["errorLogUrl"] = ReplaceAll(server.Url("/api/add"), "127.0.0.1", "127.1");
+    Start();
+    EXPECT_THAT(ReportsOf([] { Log::Error("an error"); }), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tibba

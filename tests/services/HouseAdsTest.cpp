@@ -117,12 +117,15 @@ TEST_F(HouseAds, AMalformedFeedOrCacheIsIgnored) {
 TEST_F(HouseAds, ImagesThatFailAreRetriedEverMoreRarelyAndHoldNoOtherBack) {
     server.Serve("/heavy.png", Png(64, 64) + std::string(5 << 20, ' '));
     server.Serve("/wide.png", Png(5000, 30));
-    ServeFeed(Ad("Missing", "/late.png") + Ad("Heavy", "/heavy.png") + Ad("Wide", "/wide.png") + Ad("Good"));
+    server.Serve("/rubbish.png", "<html>not a picture</html>");
+    ServeFeed(Ad("Missing", "/late.png") + Ad("Heavy", "/heavy.png") + Ad("Wide", "/wide.png") +
+              Ad("Rubbish", "/rubbish.png") + Ad("Good"));
     Start();
     EXPECT_NE(Feed().GetAdvertAtSlot("Good"), nullptr);
     RunFor(35);
     EXPECT_EQ(RequestsFor("/late.png"), 5);
-    for (const char* refused : {"Heavy", "Wide"}) EXPECT_EQ(Feed().GetAdvertAtSlot(refused), nullptr) << refused;
+    for (const char* refused : {"Heavy", "Wide", "Rubbish"})
+        EXPECT_EQ(Feed().GetAdvertAtSlot(refused), nullptr) << refused;
 
     server.Serve("/late.png", Png(64, 64));
     RunFor(30);
