@@ -31,7 +31,9 @@ Routine Analytics::SetUpServices() {
     Log::Info("AnalyticsManager:: Set up");
     RemoteConfig.Create();
     Log::Info("AnalyticsManager:: Remote configuration started");
+    Log::Info("AnalyticsManager:: Sending {} queued events", loggedEvents.size());
     SendBackLoggedAnalytics();
+    Log::Info("AnalyticsManager:: Queued events sent");
 }
 
 void Analytics::LogEvent(std::string_view name, std::string_view paramName, std::string_view paramValue) {

@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <new>
+
 #include "content/ContentTest.h"
 
 using namespace tibba;
@@ -5,6 +8,36 @@ using testing::ElementsAre;
 using Remote = RemoteConfigData;
 
 namespace {
+
+// Counts the allocations of this thread while asked to; the run and the menus read remote values every frame.
+thread_local bool countingAllocations = false;
+thread_local int allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (countingAllocations) ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+/// How many allocations `read` makes.
+template <class Read>
+int AllocationsOf(Read read) {
+    allocations = 0;
+    countingAllocations = true;
+    [[maybe_unused]] volatile auto result = read();
+    countingAllocations = false;
+    return allocations;
+}
 
 using RemoteConfigTest = ContentTest;
 
@@ -39,6 +72,24 @@ TEST_F(RemoteConfigTest, FetchedValuesReplaceOnlyTheirDefaults) {
     // A price reaches its costume with the next population.
     EXPECT_EQ(TTCharacterData::Instance().Panda.Price, 50'000);
     EXPECT_EQ(Populated().Panda.Price, 123);
+}
+
+TEST_F(RemoteConfigTest, AReadAllocatesNothingBeforeOrAfterTheFetch) {
+    const auto readAll = [] {
+        const int chance = Remote::ObstacleChance();
+        const bool awards = Remote::AwardsOnOff();
+        const std::size_t titleLength = Remote::JumpTitle().size();
+        const TenMissionReward reward = Remote::TenMissionRewardType();
+        const int prize = Remote::AdRewardCharacter() + Remote::magnetPrices().front();
+        return chance + prize + static_cast<int>(awards) + static_cast<int>(titleLength) + static_cast<int>(reward);
+    };
+    LaunchWith(R"({"ObstacleChance": 55, "AwardsOnOff": true, "JumpTitle": "Hop"})");
+    readAll();  // parses the lists once
+    EXPECT_EQ(AllocationsOf(readAll), 0);
+    Fetch();
+    readAll();  // takes up the new title once
+    EXPECT_EQ(AllocationsOf(readAll), 0);
+    EXPECT_EQ(Remote::ObstacleChance(), 55);
 }
 
 TEST_F(RemoteConfigTest, AFailedFetchKeepsTheDefaultsAndStillFillsTheCatalogue) {
