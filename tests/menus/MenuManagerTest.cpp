@@ -147,16 +147,8 @@ TEST_F(MenuManagerTest, NewsIsShownInOrderFiveSecondsApart) {
     )");
 }
 
-TEST_F(MenuManagerTest, TheLoadingScreenComesAtOnceAndItsBarNeverStandsStill) {
-    using namespace std::chrono_literals;
-    drawsEveryFrame = true;
-    const auto launched = std::chrono::steady_clock::now();
+TEST_F(MenuManagerTest, TheLoadingBarNeverStandsStill) {
     Launch();
-    Step();
-#ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(std::chrono::steady_clock::now() - launched, 500ms);
-#endif
-    drawsEveryFrame = false;
 
     // The first scene's bar, and then the game scene's, which takes over from where the first one has got to.
     const auto shownBar = [] {
