@@ -196,7 +196,7 @@ void TapWidget(Session& session, std::string_view path) {
         return !session.gestures.IsBusy() && before && aim.spot &&
                glm::distance(*before, *aim.spot) <= FASTEST_DRIFT * Canvas::ScaleFactor();
     };
-    if (!session.RunUntil(isReady, PATIENCE_SECONDS)) {
+    if (!session.RunUntil(isReady, PATIENCE_SECONDS) || !aim.spot) {
         throw Failure("expected {} to be ready for a touch, found {}", path, aim.obstacle);
     }
     session.gestures.Tap(*aim.spot);
