@@ -45,6 +45,7 @@ bool IsScreen(const GameObject& object) {
 /// The nearest screen above the widget, or else its outermost ancestor on the canvas.
 const GameObject& ScreenOf(const GameObject& widget) {
     const GameObject* parent = ParentOf(widget);
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): objects live in the scene, never in a temporary
     if (!parent || !ParentOf(*parent)) return widget;
     return IsScreen(*parent) ? *parent : ScreenOf(*parent);
 }
