@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     try {
         config.assetDir = platform::AssetFolder();
         // Tried here so that a second copy is turned away before it opens a window.
+        // NOLINTNEXTLINE(bugprone-unused-raii): let go at once, for the save takes it
         platform::FolderLock{config.dataDir};
         app::GameLoop(std::move(config)).Run();
         return EXIT_SUCCESS;

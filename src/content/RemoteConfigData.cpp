@@ -115,6 +115,7 @@ void RemoteConfigData::LoadList(Type type) {
         Log::Error("RemoteConfig: {} is not a list of integers: {}", slot.key, current);
         text = before;
     }
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the text read, or else the one kept before, is a list
     slot.list = ParseList(text).value();
 
     if (type == Type::CharacterOrder) {

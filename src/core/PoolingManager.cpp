@@ -53,7 +53,7 @@ void PoolingManager::Recycle(Ref<GameObject> object) {
     }
 }
 
-void PoolingManager::_NUKE() {
+void PoolingManager::ForgetAll() {
     for (const Ref<PooledObject>& pooled : std::exchange(Manager()->m_PooledObjects, {})) DestroyComponent(pooled);
 }
 

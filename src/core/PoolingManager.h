@@ -22,7 +22,7 @@ public:
     /// An object that the pools did not make is destroyed. None is ignored.
     static void Recycle(Ref<GameObject> object);
     /// Forgets every object; they stay in the scene.
-    static void _NUKE();
+    static void ForgetAll();
 
 protected:
     void Awake() override;

@@ -99,9 +99,11 @@ void AstrotibbaEvent::TickDay(DateTime when) {
 Routine AstrotibbaEvent::UnlockNewDay(int dayIndex) {
     const Ref<RectTransform> tick = dayTicks[dayIndex];
     tick->SetActive(true);
-    for (float elapsed = 0; elapsed < TICK_SECONDS; elapsed += Time::Delta()) {
+    float elapsed = 0;
+    while (elapsed < TICK_SECONDS) {
         tick->SetLocalScale(Lerp(TICK_START_SCALE, 1, elapsed / TICK_SECONDS));
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
     tick->SetLocalScale(1);
 }

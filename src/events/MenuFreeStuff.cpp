@@ -31,8 +31,10 @@ void SocialMediaReward::Init() {
 }
 
 void SocialMediaReward::OnClickButton() {
-    if (!isCompleted->Value()) {
-        isCompleted->SetValue(true);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Init makes it before it wires the button
+    LocalPrefsBool& completed = *isCompleted;
+    if (!completed.Value()) {
+        completed.SetValue(true);
         ShowState();
         if (!isFacebook) TTRewards::AwardCoins(rewardAmount);
     }
@@ -40,8 +42,10 @@ void SocialMediaReward::OnClickButton() {
 }
 
 void SocialMediaReward::ShowState() const {
-    if (!isFacebook && disableOnComplete) disableOnComplete->SetActive(!isCompleted->Value());
-    completedTick->SetActive(isCompleted->Value());
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Init makes it first
+    const bool completed = isCompleted->Value();
+    if (!isFacebook && disableOnComplete) disableOnComplete->SetActive(!completed);
+    completedTick->SetActive(completed);
 }
 
 void MenuFreeStuff::Start() {

@@ -120,10 +120,11 @@ void MenuMysteryBox::GetRewardPerma(RewardType& objectType, int& objectValue, Ra
 
 std::string MenuMysteryBox::TestRandomRewards() {
     if (!m_TestRewards) m_TestRewards.emplace();
+    const std::map<std::string, int>& tally = *m_TestRewards;
     for (int i = 0; i < NumTests; ++i) WorkOutRandomReward();
 
     std::string report;
-    for (const auto& [name, count] : *m_TestRewards) {
+    for (const auto& [name, count] : tally) {
         report += fmt::format("{}: ({:.2f}%)\n", name, 100.0 / m_TotalTests * count);
     }
     return report;

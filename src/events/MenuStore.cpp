@@ -53,10 +53,12 @@ Routine MenuStore::SetContentPosition(bool openAtGemsPosition) {
 
     const float target = openAtGemsPosition ? GEMS_POSITION : 0;
     Vec2 position = contentPanel->AnchoredPosition();
-    for (float timer = 0; timer < SCROLL_SECONDS; timer += Time::Delta()) {
+    float timer = 0;
+    while (timer < SCROLL_SECONDS) {
         position.y = Lerp(position.y, target, SmoothStep(timer / SCROLL_SECONDS));
         contentPanel->SetAnchoredPosition(position);
         co_await NextFrame();
+        timer += Time::Delta();
     }
 }
 

@@ -39,7 +39,7 @@ const std::array<MenuWeeklyHunt::Tier, MenuWeeklyHunt::TIER_COUNT> MenuWeeklyHun
 }};
 
 void MenuWeeklyHunt::Awake() {
-    currentCollectables.emplace(CurrentTheme().CollectableSaveDataKey, 0, true);
+    currentCollectables = LocalPrefsInt(CurrentTheme().CollectableSaveDataKey, 0, true);
 }
 
 void MenuWeeklyHunt::Start() {
@@ -110,7 +110,7 @@ bool MenuWeeklyHunt::ShouldShowCollectablesUI() const {
 }
 
 void MenuWeeklyHunt::AddCollectable() {
-    *currentCollectables += 1;
+    currentCollectables += 1;
     const int found = GetCollectablesFound();
     if (found >= characterAmount) {
         GiveCostume();
@@ -118,6 +118,7 @@ void MenuWeeklyHunt::AddCollectable() {
     }
     for (std::size_t tier = 0; tier < TIER_COUNT; ++tier) {
         if (found != TIERS[tier].prizeAmount) continue;
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made when the screen starts, at launch
         (this->*TIERS[tier].isUnlocked).value().SetValue(true);
         TIERS[tier].consumable() += TIERS[tier].quantity;
         Announce(fmt::format("Tier {}\nRewarded!", TIER_COUNT - tier));

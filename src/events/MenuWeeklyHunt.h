@@ -46,7 +46,7 @@ public:
     /// Bound to the theme's keys by Initialize.
     std::optional<LocalPrefsBool> prize0Unlocked, prize1Unlocked, prize2Unlocked, prize3Unlocked;
 
-    int GetCollectablesFound() const { return currentCollectables->Value(); }
+    int GetCollectablesFound() const { return currentCollectables.Value(); }
     /// The hunt is finished. Also true until the screen has started.
     bool HasUnlocked() const;
     /// The hunt is neither finished nor past its cut-off date.
@@ -80,7 +80,7 @@ private:
     void ShowCostume(const CharacterData& costume) const;
 
     /// Bound to the theme's own key on waking, so that each month counts afresh.
-    std::optional<LocalPrefsInt> currentCollectables{std::in_place, "HuntCollectablesFound", 0, true};
+    LocalPrefsInt currentCollectables{"HuntCollectablesFound", 0, true};
     CharacterNames m_MonthlyCostumeID{};
     bool menuShown = false;
     bool m_HasInitialized = false;

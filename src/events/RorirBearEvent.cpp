@@ -34,6 +34,8 @@ void PayPrize(int missionIndex) {
             TTCharacterData::Instance().Bear.Unlock();
             TTCharacterData::Instance().Bear.SetAsSelected();
             break;
+        default:  // past the last mission there is nothing to pay
+            break;
     }
     NMenuManager::Instance().UpdateMenuCoinDisplay();
 }

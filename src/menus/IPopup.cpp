@@ -1,5 +1,7 @@
 #include "menus/IPopup.h"
 
+#include <algorithm>
+
 #include "content/RemoteConfigData.h"
 #include "core/AudioManager.h"
 #include "menus/Chrome.h"

@@ -268,8 +268,9 @@ void MenuMain::SettingsButtonOnClick() {
 }
 
 void MenuMain::CharactersButtonOnClick() {
-    const bool opensOffer = specialCharacter >= 1 && std::exchange(firstCharacterButtonClickThisPlay, false);
-    Menus().DisplayCharacterSelectMenu(opensOffer ? TTCharacterData::Instance().GetDataForID(*specialCharacter)
+    const int offered = specialCharacter.value_or(0);
+    const bool opensOffer = offered >= 1 && std::exchange(firstCharacterButtonClickThisPlay, false);
+    Menus().DisplayCharacterSelectMenu(opensOffer ? TTCharacterData::Instance().GetDataForID(offered)
                                                   : TTCharacterData::Selected());
     PlayForwardSound();
 }

@@ -217,17 +217,21 @@ Routine MenuPlay::WaitForPauseResume(std::function<void()> finalAction) {
 }
 
 Routine MenuPlay::FadeNumber() {
-    for (float elapsed = 0; elapsed < NUMBER_ENTRANCE_SECONDS; elapsed += Time::Delta()) {
+    float elapsed = 0;
+    while (elapsed < NUMBER_ENTRANCE_SECONDS) {
         resumeCountdownText->color.a = elapsed / NUMBER_ENTRANCE_SECONDS;
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
     resumeCountdownText->color.a = 1;
 }
 
 Routine MenuPlay::ScaleNumber() {
-    for (float elapsed = 0; elapsed < NUMBER_ENTRANCE_SECONDS; elapsed += Time::Delta()) {
+    float elapsed = 0;
+    while (elapsed < NUMBER_ENTRANCE_SECONDS) {
         resumeCountdownTextRect->SetLocalScale(Lerp(NUMBER_ENTRANCE_SCALE, 1, elapsed / NUMBER_ENTRANCE_SECONDS));
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
     resumeCountdownTextRect->SetLocalScale(1);
 }

@@ -39,9 +39,11 @@ bool IsLeftBehind(int metres) {
 }
 
 Routine FadeOut(Ref<CanvasGroup> panel) {
-    for (float elapsed = Time::Delta(); elapsed < TEXT_FADE_SECONDS; elapsed += Time::Delta()) {
+    float elapsed = Time::Delta();
+    while (elapsed < TEXT_FADE_SECONDS) {
         panel->alpha = 1 - elapsed / TEXT_FADE_SECONDS;
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
     panel->alpha = 0;
 }

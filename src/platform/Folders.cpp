@@ -24,8 +24,8 @@ fs::path UserFolder(const char* variable, const char* defaultUnderHome) {
 
 fs::path AssetFolder() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path beside = programFolder / "assets";
-    const fs::path installed = programFolder.parent_path() / "share" / FOLDER_NAME / "assets";
+    fs::path beside = programFolder / "assets";
+    fs::path installed = programFolder.parent_path() / "share" / FOLDER_NAME / "assets";
     if (fs::is_directory(beside)) return beside;
     if (fs::is_directory(installed)) return installed;
     throw std::runtime_error("cannot find the assets in " + beside.string() + " or " + installed.string());

@@ -74,6 +74,7 @@ void SaveFile::Connect() {
 void SaveFile::Commit(const StoredChanges& changes) {
     try {
         if (!m_database) Connect();
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Connect makes it or throws
         m_database->Write(changes);
     } catch (const std::runtime_error& error) {
         m_database.reset();

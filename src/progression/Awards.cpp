@@ -13,10 +13,12 @@ void Awards::Load() {
 }
 
 int Awards::Level() const {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made by Load
     return std::max(level.value().Value(), 0);
 }
 
 void Awards::AdvanceLevel() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made by Load
     level.value().SetValue(Level() + 1);
 }
 
@@ -40,6 +42,7 @@ AwardRewardType Awards::rewardType() const {
 }
 
 void Awards::SetProgress(int value) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made by Load
     _progress.value().SetValue(value);
     if (ShownAlert() || IsFullyComplete() || !HasReachedTarget()) return;
     SetShownAlert(true);
@@ -50,11 +53,13 @@ void Awards::SetProgress(int value) {
 }
 
 bool Awards::ShownAlert() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made by Load
     if (!std::exchange(loadedAlert, true)) shownAlert = _shownAlert.value().Value();
     return shownAlert;
 }
 
 void Awards::SetShownAlert(bool shown) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made by Load
     _shownAlert.value().SetValue(shown);
     shownAlert = shown;
 }

@@ -75,6 +75,7 @@ public:
     /// What the current tier pays in, as the remote configuration has it now.
     AwardRewardType rewardType() const;
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made by Load
     int Progress() const { return _progress.value().Value(); }
     /// Announces the tier the first time its target is reached.
     void SetProgress(int value);

@@ -64,6 +64,7 @@ void MenuCharacter::ShowCostumeState(const CharacterData& costume) {
     if (availability == Availability::Owned) {
         canEquip ? SetCostumeAsEquippable() : SetCostumeAsEquipped();
     } else if (availability == Availability::Tokens) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a costume is only so when it has a token
         SetCostumeCollectables(*TokenIndex(costume));
     } else if (isForSale) {
         SetCostumeAsLockedNormal(costume.Price);

@@ -43,6 +43,7 @@ void Mission::Load() {
 }
 
 int Mission::Progress() const {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made by Load
     return m_Progress.value().Value();
 }
 

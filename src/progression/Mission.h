@@ -81,6 +81,7 @@ public:
 
 private:
     void Load();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made by Load
     void StoreProgress(int value) { m_Progress.value().SetValue(value); }
     void Complete();
     void CountCompletion() const;

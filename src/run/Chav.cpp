@@ -61,7 +61,7 @@ void Chav::Fly(float deltaTime) {
     SmashYSpeed -= SmashYGravity * deltaTime;
     if (IsHeading(Direction)) {
         const Vec3 velocity = Ahead(Direction) * (GameData::PlayerRunSpeed() + SmashSpeed) + UP * SmashYSpeed;
-        SetPosition(_Position + velocity * deltaTime + LaneAxis(Direction) * RandomSmashDirection);
+        SetPosition(m_Position + velocity * deltaTime + LaneAxis(Direction) * RandomSmashDirection);
     }
 
     m_SmashTime += deltaTime;
@@ -76,13 +76,13 @@ void Chav::Fly(float deltaTime) {
 void Chav::Walk(float deltaTime) {
     const CellPtr& heroCell = GameData::PlayerCurrentCell();
     if (heroCell && heroCell->CellType == enCellType::ChavBash && !heroCell->IsCorner()) {
-        SetPosition(_Position - Ahead(Direction) * Speed * deltaTime);
+        SetPosition(m_Position - Ahead(Direction) * Speed * deltaTime);
     }
 }
 
 void Chav::SetPosition(Vec3 position) {
     transform().SetPosition(position);
-    _Position = position;
+    m_Position = position;
 }
 
 void Chav::PlaySmashedParticle() const {
@@ -94,7 +94,7 @@ void Chav::Show(bool shown) const {
 }
 
 void Chav::SetShadowAtChavPosition() const {
-    if (m_ShadowObject) m_ShadowObject->transform().SetPosition({_Position.x, SHADOW_HEIGHT, _Position.z});
+    if (m_ShadowObject) m_ShadowObject->transform().SetPosition({m_Position.x, SHADOW_HEIGHT, m_Position.z});
 }
 
 void Chav::SetShadowOffscreen() {

@@ -27,7 +27,7 @@ public:
     void OnUpdate(float deltaTime);
     void Smash();
 
-    Vec3 Position() const { return _Position; }
+    Vec3 Position() const { return m_Position; }
     void SetPosition(Vec3 position);
 
     void PlaySmashedParticle() const;
@@ -47,7 +47,7 @@ private:
     float m_SmashTime = 0;
     float SmashYSpeed = InitialSmashYSpeed;
     float RandomSmashDirection = 0;
-    Vec3 _Position;
+    Vec3 m_Position;
     Ref<ParticleSystem> smashedParticles;
     Ref<GameObject> m_ShadowObject;
     Ref<MeshRenderer> m_Renderer;

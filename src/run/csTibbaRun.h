@@ -106,7 +106,7 @@ private:
     static void CreateCoinsNormal(stCell& cell);
     static void CreateCoinsDualLane(stCell& cell);
     static void CreateCoinsDiagonal(stCell& cell);
-    static void CreateCoinsInLane(stCell& cell, float startLane, float endLane, float coinsToSpawn, bool jump);
+    static void CreateCoinsInLane(stCell& cell, float startLane, float endLane, int coinsToSpawn, bool jump);
     static float JumpGapCoinHeightFormula(float k, float min, float max);
 
     // PickupPlacement.cpp

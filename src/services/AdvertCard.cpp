@@ -33,10 +33,12 @@ void AdvertCard::Close() {
 }
 
 Routine AdvertCard::PlayVideo(bool muted) {
-    for (float played = 0; played < VIDEO_SECONDS; played += Time::RealDelta()) {
+    float played = 0;
+    while (played < VIDEO_SECONDS) {
         progressBar->SetValue(played / VIDEO_SECONDS);
         statusText->SetText(fmt::format("Reward in {}", VIDEO_SECONDS - ToInt(played)));
         co_await NextFrame();
+        played += Time::RealDelta();
     }
     progressBar->SetValue(1);
     statusText->SetText("Reward earned!");

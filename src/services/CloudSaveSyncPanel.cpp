@@ -62,9 +62,11 @@ Routine CloudSaveSyncPanel::Compare() {
                         GameData::Instance().totalPlayTime.Value()};
     GameSaveData& record = GameSaveData::Instance();
     PluginInterface::GameServicesInstance().LoadCloudData(CLOUD_SAVE_NAME);
-    for (float waited = 0; !record.cloudSavesLoaded && waited <= maxLoadingTimeAllowed; waited += Time::Delta()) {
+    float waited = 0;
+    while (!record.cloudSavesLoaded && waited <= maxLoadingTimeAllowed) {
         Log::Debug("Getting cloud data, GameSaveData.Instance.cloudSavesLoaded = False|| time: {}", waited);
         co_await NextFrame();
+        waited += Time::Delta();
     }
 
     if (!record.cloudSavesLoaded) {

@@ -13,10 +13,12 @@ void QFAchievementID::Load() {
 
 void QFAchievementID::SetProgress(int value) {
     if (IsComplete()) return;
-    m_progress->SetValue(std::min(value, Goal));
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made by Load
+    m_progress.value().SetValue(std::min(value, Goal));
     if (value < Goal) return;
 
-    m_isComplete->SetValue(true);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made by Load
+    m_isComplete.value().SetValue(true);
     NotificationDropdown::Instance().ShowNotification({.notificationType = NotificationType::Achievement,
                                                        .achievementNameString = Title,
                                                        .achievementDescriptionString = Description});

@@ -25,8 +25,10 @@ public:
 
     /// Creates its preferences. The four operations below need them.
     void Load();
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): made by Load, and value() throws before it
     bool IsComplete() const { return m_isComplete.value().Value(); }
     int Progress() const { return m_progress.value().Value(); }
+    // NOLINTEND(bugprone-unchecked-optional-access)
     bool HasReachedGoal() const { return Progress() >= Goal; }
     /// Reaching the goal announces it and completes it for good.
     void SetProgress(int value);

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "platform/Files.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -42,6 +43,25 @@ TEST_F(EngineTest, TheSameSeedGivesTheSameChance) {
     EXPECT_EQ(draw(), first);
     ++config.seed;
     EXPECT_NE(draw(), first);
+}
+
+TEST_F(EngineTest, ADrawingWithoutAWidthIsAsLargeAsItsViewBox) {
+    config.assetDir = config.dataDir;
+    platform::WriteFile(config.assetDir / "settings.json", "{}");
+    const std::pair<std::string, Vec2> drawings[] = {
+        {R"(<svg width="30" height="20" viewBox="0 0 60 40"/>)", {30, 20}},
+        {R"(<svg viewBox="-5 5.5  60 40"/>)", {60, 40}},
+        {R"(<svg height="20" viewBox="0 0 60"/>)", {0, 20}},
+        {R"(<svg height="20"/>)", {0, 20}},
+    };
+    for (std::size_t i = 0; i < std::size(drawings); ++i) {
+        platform::WriteFile(config.assetDir / fmt::format("{}.svg", i), drawings[i].first);
+    }
+    Restart();
+    for (std::size_t i = 0; i < std::size(drawings); ++i) {
+        const Vec2 size = Sprite::Load(fmt::format("{}.svg", i)).Size();
+        EXPECT_EQ(size, drawings[i].second) << drawings[i].first;
+    }
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ private:
         // clang-format on
         auto percent = static_cast<int>(Below(100));
         for (const auto& [share, deed] : DEEDS) {
-            if ((percent -= share) < 0) return (this->*deed)();
+            percent -= share;
+            if (percent < 0) return (this->*deed)();
         }
     }
 
@@ -169,7 +170,7 @@ private:
     }
 
     void Resize() {
-        const glm::ivec2 size = WINDOW_SIZES[Below(WINDOW_SIZES.size())];
+        const glm::ivec2& size = WINDOW_SIZES[Below(WINDOW_SIZES.size())];
         Note(fmt::format("resize {}x{}", size.x, size.y));
         m_session.Resize(size);
     }

@@ -77,7 +77,7 @@ void Session::Start() {
 }
 
 void Session::Crash() {
-    m_application->Abandon();
+    Game().Abandon();
     Start();
 }
 
@@ -85,16 +85,22 @@ void Session::RequireStarted() const {
     if (!m_started) throw Failure("expected a running game, found it not started");
 }
 
+engine::Application& Session::Game() {
+    // Missing only after making it threw, which has been reported already.
+    if (!m_application) throw Failure("expected a game, found none");
+    return *m_application;
+}
+
 void Session::RunFrame() {
     RequireStarted();
     if (m_autopilot) m_autopilot->Step(autopilotDodgesRobots);
     gestures.FeedFrame();
     device.Advance(1.0 / FramesIn(1));
-    const bool draws = drawsEveryFrame && !m_application->IsPaused();
+    const bool draws = drawsEveryFrame && !Game().IsPaused();
     if (draws) OpenWindow();
 
     const auto begin = std::chrono::steady_clock::now();
-    m_application->Tick(Time::FIXED_STEP);
+    Game().Tick(Time::FIXED_STEP);
     const Graphics::FrameStats drawing = draws ? Graphics::Draw() : Graphics::FrameStats{};
     if (draws) Graphics::Finish();
     meter.Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count(), drawing);
@@ -133,9 +139,9 @@ void Session::SetAutopilot(bool on) {
 }
 
 void Session::SetInBackground(bool inBackground) {
-    if (inBackground) m_application->SetFocused(false);
-    m_application->SetPaused(inBackground);
-    if (!inBackground) m_application->SetFocused(true);
+    if (inBackground) Game().SetFocused(false);
+    Game().SetPaused(inBackground);
+    if (!inBackground) Game().SetFocused(true);
 }
 
 void Session::SetOnline(bool online) {

@@ -80,6 +80,7 @@ public:
 private:
     void Record(engine::LogType type, const std::string& line);
     void RequireStarted() const;
+    engine::Application& Game();
     void RunFrame();
     void ServeRemoteValues() const;
     void OpenWindow();

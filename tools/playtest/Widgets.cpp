@@ -45,6 +45,7 @@ bool IsScreen(const GameObject& object) {
 /// The nearest screen above the widget, or else its outermost ancestor on the canvas.
 const GameObject& ScreenOf(const GameObject& widget) {
     const GameObject* parent = ParentOf(widget);
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): objects live in the scene, never in a temporary
     if (!parent || !ParentOf(*parent)) return widget;
     return IsScreen(*parent) ? *parent : ScreenOf(*parent);
 }
@@ -196,7 +197,7 @@ void TapWidget(Session& session, std::string_view path) {
         return !session.gestures.IsBusy() && before && aim.spot &&
                glm::distance(*before, *aim.spot) <= FASTEST_DRIFT * Canvas::ScaleFactor();
     };
-    if (!session.RunUntil(isReady, PATIENCE_SECONDS)) {
+    if (!session.RunUntil(isReady, PATIENCE_SECONDS) || !aim.spot) {
         throw Failure("expected {} to be ready for a touch, found {}", path, aim.obstacle);
     }
     session.gestures.Tap(*aim.spot);

@@ -23,8 +23,9 @@ void ScreenShotUtility::Update() {
 }
 
 void ScreenShotUtility::TakeScreenshot() {
-    while (std::filesystem::exists(File())) index = WrappingAdd(*index, 1);
-    Graphics::RequestScreenshot(File());
+    if (!index) return;  // the saved number is read on the first frame
+    while (std::filesystem::exists(File(*index))) index = WrappingAdd(*index, 1);
+    Graphics::RequestScreenshot(File(*index));
 }
 
 Routine ScreenShotUtility::AutoScreenshots() {
@@ -34,8 +35,8 @@ Routine ScreenShotUtility::AutoScreenshots() {
     }
 }
 
-std::filesystem::path ScreenShotUtility::File() const {
-    return folder / fmt::format("Screenshot-{}.png", index.value());
+std::filesystem::path ScreenShotUtility::File(int number) const {
+    return folder / fmt::format("Screenshot-{}.png", number);
 }
 
 }  // namespace tibba

@@ -21,7 +21,7 @@ protected:
 private:
     void Update() override;
     Routine AutoScreenshots();
-    std::filesystem::path File() const;
+    std::filesystem::path File(int number) const;
 
     bool autoScreenshotRunning = false;
     std::optional<int> index;  // none before the first frame

@@ -41,10 +41,10 @@ struct Playback {
     void TryToSound(float sourceVolume) {
         const platform::SoundBuffer* buffer = voice || HasEnded() ? nullptr : Mixer::Instance().Buffer(clip.Name());
         if (!buffer) return;
-        voice.emplace(*buffer);
+        auto& started = voice.emplace(*buffer);
         Tune(sourceVolume);
-        voice->Seek(seconds);
-        voice->Play();
+        started.Seek(seconds);
+        started.Play();
     }
 
     void Begin(float sourceVolume) {

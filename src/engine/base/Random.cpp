@@ -8,6 +8,7 @@ namespace engine::Random {
 namespace {
 
 // The standard distributions differ between libraries, and a seed must give the same street everywhere.
+// NOLINTNEXTLINE(bugprone-random-generator-seed): Seed gives it the game's seed
 struct Source : Store<Source> {
     std::mt19937_64 next;
 };

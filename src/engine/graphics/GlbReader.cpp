@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 
 #include "engine/graphics/ModelData.h"

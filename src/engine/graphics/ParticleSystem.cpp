@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t MOST_PARTICLES = 256;
 
 /// Apart from the game's chance, so that an effect never changes a run.
+// NOLINTNEXTLINE(bugprone-random-generator-seed): the same effects every time, like the rest of the game
 struct Scatter : Store<Scatter> {
     std::minstd_rand source;
 

@@ -3,6 +3,8 @@
 #include <pugixml.hpp>
 
 #include <map>
+#include <optional>
+#include <sstream>
 
 #include "engine/Application.h"
 #include "engine/base/Log.h"
@@ -16,12 +18,21 @@ struct LoadedSprites : Store<LoadedSprites> {
     std::map<std::string, Sprite, std::less<>> byPath;
 };
 
+/// The width and height out of "min-x min-y width height"; none unless all four are numbers.
+std::optional<Vec2> ViewBoxSize(const char* box) {
+    std::istringstream numbers(box);
+    Vec2 origin{};
+    Vec2 size{};
+    if (numbers >> origin.x >> origin.y >> size.x >> size.y) return size;
+    return std::nullopt;
+}
+
 Vec2 SvgSize(const std::string& svg) {
     pugi::xml_document document;
     if (!document.load_string(svg.c_str())) return {};
     const pugi::xml_node root = document.child("svg");
     Vec2 size{root.attribute("width").as_float(), root.attribute("height").as_float()};
-    if (size.x <= 0) std::sscanf(root.attribute("viewBox").value(), "%*f %*f %f %f", &size.x, &size.y);
+    if (size.x <= 0) size = ViewBoxSize(root.attribute("viewBox").value()).value_or(size);
     return size;
 }
 

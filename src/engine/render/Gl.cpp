@@ -41,7 +41,7 @@ void SetAttributes(GLsizei stride, std::initializer_list<Attribute> attributes) 
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.size, attribute.type, attribute.normalized, stride,
-                              reinterpret_cast<const void*>(attribute.offset));
+                              BufferOffset(attribute.offset));
     }
 }
 

@@ -45,6 +45,12 @@ private:
     GLuint m_id = glCreateProgram();
 };
 
+/// GL takes an offset into the bound buffer in the place of a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): that is how GL takes an offset
+    return reinterpret_cast<const void*>(bytes);
+}
+
 /// Binds the buffer and replaces its contents.
 void Upload(GLenum target, const Buffer& buffer, std::span<const std::byte> bytes);
 

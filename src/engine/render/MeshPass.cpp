@@ -113,7 +113,7 @@ void MeshPass::DrawSections(const View& view, std::span<const MeshDraw> draws, b
             Bind(draw.mesh);
             Prepare(view, draw, material);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(section.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(section.first * sizeof(std::uint32_t)));
+                           gl::BufferOffset(section.first * sizeof(std::uint32_t)));
             ++m_stats.drawCalls;
             m_stats.triangles += static_cast<int>(section.count / 3);
         }

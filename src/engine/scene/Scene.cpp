@@ -87,9 +87,10 @@ void Scene::Unlist(const Component& component) {
 void Scene::RunFrame() {
     constexpr double ROUNDING = 1e-6;
     RunStarts();
-    for (m_unsteppedSeconds += Time::Delta(); m_unsteppedSeconds + ROUNDING >= Time::FIXED_STEP;
-         m_unsteppedSeconds -= Time::FIXED_STEP) {
+    m_unsteppedSeconds += Time::Delta();
+    while (m_unsteppedSeconds + ROUNDING >= Time::FIXED_STEP) {
         RunPhase(Component::FIXED_UPDATE, &Component::FixedUpdate);
+        m_unsteppedSeconds -= Time::FIXED_STEP;
     }
     RunPhase(Component::UPDATE, &Component::Update);
     routines.ResumeDue();

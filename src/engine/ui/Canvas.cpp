@@ -114,9 +114,11 @@ void Canvas::FollowTouch() {
         if (!m_gesture && touch.phase == TouchPhase::Began) Press(touch.fingerId, point);
         if (!m_gesture || m_gesture->fingerId != touch.fingerId) continue;
         if (touch.IsOver()) {
-            Release(point, touch.phase == TouchPhase::Ended);
+            const Gesture ended = *m_gesture;
+            m_gesture.reset();
+            Release(ended, point, touch.phase == TouchPhase::Ended);
         } else {
-            Move(point);
+            Move(*m_gesture, point);
         }
     }
 }
@@ -128,8 +130,7 @@ void Canvas::Press(int fingerId, Vec2 point) {
     if (m_gesture->dragger) m_gesture->dragger->OnPress(point);
 }
 
-void Canvas::Move(Vec2 point) {
-    Gesture& gesture = *m_gesture;
+void Canvas::Move(Gesture& gesture, Vec2 point) {
     if (!IsUsable(gesture.dragger)) return;
     if (!gesture.isDragging && glm::distance(point, gesture.start) > DRAG_DISTANCE) {
         gesture.isDragging = true;
@@ -138,8 +139,7 @@ void Canvas::Move(Vec2 point) {
     if (gesture.isDragging) gesture.dragger->OnDrag(point, point - std::exchange(gesture.last, point));
 }
 
-void Canvas::Release(Vec2 point, bool click) {
-    const Gesture gesture = *std::exchange(m_gesture, std::nullopt);
+void Canvas::Release(const Gesture& gesture, Vec2 point, bool click) const {
     if (gesture.dragger) gesture.dragger->OnRelease();
     if (gesture.pressed) gesture.pressed->isPressed = false;
     if (click && IsUsable(gesture.pressed) && gesture.pressed == ControlAt(point)) gesture.pressed->OnClick();

@@ -45,8 +45,8 @@ private:
     GameObject* ObjectAt(Vec2 point) const;
     void FollowTouch();
     void Press(int fingerId, Vec2 point);
-    void Move(Vec2 point);
-    void Release(Vec2 point, bool click);
+    static void Move(Gesture& gesture, Vec2 point);
+    void Release(const Gesture& gesture, Vec2 point, bool click) const;
     void FollowMouse();
 
     std::optional<Gesture> m_gesture;

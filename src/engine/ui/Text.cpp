@@ -30,12 +30,12 @@ void PaintLetters(Painter& painter, const WidgetStyle& style, const TextLayout& 
         if (glyph.rect.IsEmpty()) continue;
         const Vec2 pen = item.pen - Vec2(0, stroke.drop * layout.size);
         const Vec2 uvMargin = glyph.uv.Size() * margin / glyph.rect.Size();
-        const bool isColoured = stroke.takesItemColors && item.color;
+        const Color top = stroke.takesItemColors && item.color ? WithAlpha(*item.color, stroke.color.a) : stroke.color;
         painter.Add(
             style, {.ink = Painter::Ink::Glyph},
             {.rect = {pen + (glyph.rect.min + margin) * layout.size, pen + (glyph.rect.max - margin) * layout.size},
              .uv = {glyph.uv.min + uvMargin, glyph.uv.max - uvMargin},
-             .top = isColoured ? WithAlpha(*item.color, stroke.color.a) : stroke.color,
+             .top = top,
              .edge = edge});
     }
 }

@@ -65,16 +65,17 @@ void csTibbaRun::CreateCoinsDiagonal(stCell& cell) {
     CreateCoinsInLane(cell, startLane, -startLane, GameConstants::CoinNumberPerDiagonalSpawn, false);
 }
 
-void csTibbaRun::CreateCoinsInLane(stCell& cell, float startLane, float endLane, float coinsToSpawn, bool jump) {
+void csTibbaRun::CreateCoinsInLane(stCell& cell, float startLane, float endLane, int coinsToSpawn, bool jump) {
     for (const int distance : THINNING_DISTANCES) {
         if (GameData::DistanceThisRun() >= distance) --coinsToSpawn;
     }
     // The arch stretches with her speed, as her jump does.
     const float archEnd = GameData::PlayerRunSpeed() * 2 * ROW_END;
 
-    for (float i = 0; i < coinsToSpawn; ++i) {
-        const float progress = Lerp(ROW_START, ROW_END, i / coinsToSpawn);
-        const float lane = Lerp(startLane, endLane, i / coinsToSpawn);
+    for (int i = 0; i < coinsToSpawn; ++i) {
+        const float along = static_cast<float>(i) / static_cast<float>(coinsToSpawn);
+        const float progress = Lerp(ROW_START, ROW_END, along);
+        const float lane = Lerp(startLane, endLane, along);
         Vec3 position = cell.CellPosition + Ahead(cell.CellDirection) * OffsetInCell(progress) +
                         LaneAxis(cell.CellDirection) * lane * GameConstants::LeanCoinWidth;
         const float lift = jump ? JumpGapCoinHeightFormula(progress, ROW_START, archEnd) : 0;

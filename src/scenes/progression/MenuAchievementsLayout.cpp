@@ -34,8 +34,10 @@ constexpr float ROW_HEIGHT = 108;
 void AddStatistics(MenuAchievements& menu, Node body) {
     Image& board = Panel(body, "", AlongTop(0, BOARD_HEIGHT, 12), SHADE, Look::Flat);
     for (int i = 0; const Statistic& statistic : STATISTICS) {
-        const float left = static_cast<float>(i % 2) / 2;
-        const float top = static_cast<float>(i++ / 2) * TILE_HEIGHT + 8;
+        const int column = i % 2;
+        const int row = i++ / 2;
+        const float left = static_cast<float>(column) / 2;
+        const float top = static_cast<float>(row) * TILE_HEIGHT + 8;
         GameObject& tile = Group(board, "", {{left, 1}, {left + 0.5f, 1}, TOP, {0, -top}, {-16, TILE_HEIGHT}});
         Picture(tile, "", At(MID_LEFT, {4, 0}, {56, 56}), Icon(statistic.icon));
         Label(tile, "", AlongTop(6, 26, 68, 0), statistic.caption, BODY.Sized(20).In(GOLD).Left().OneLine());

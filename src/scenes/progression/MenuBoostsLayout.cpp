@@ -74,9 +74,10 @@ const Placement SUBTITLE_PLACE = AlongTop(46, 28, TEXT_LEFT, TEXT_RIGHT);
 void AddLevelBar(Product& product, Node head) {
     constexpr int LEVELS = GameConstants::UpgradeMaxLevel;
     product.upgradeBarParent = Group(head, "upgradeBarParent", AlongTop(48, 24, TEXT_LEFT - 2, TEXT_RIGHT));
-    for (float level = 0; level < LEVELS; ++level) {
-        GameObject& socket =
-            Group(product.upgradeBarParent, "", {{level / LEVELS, 0}, {(level + 1) / LEVELS, 1}, CENTRE, {}, {-4, 0}});
+    for (int level = 0; level < LEVELS; ++level) {
+        const float left = static_cast<float>(level) / LEVELS;
+        const float right = static_cast<float>(level + 1) / LEVELS;
+        GameObject& socket = Group(product.upgradeBarParent, "", {{left, 0}, {right, 1}, CENTRE, {}, {-4, 0}});
         Panel(socket, "", Fill(), NAVY, Look::Pill);
         Panel(socket, "", Fill(3), GOLD, Look::Pill).bottomShade = ORANGE;
     }
