@@ -3,6 +3,8 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
+# The build that `make soak` plays: sanitize, or release.
+SOAK_PRESET ?= sanitize
 # ON makes every warning an error, as in CI.
 STRICT ?= OFF
 
@@ -38,8 +40,10 @@ sanitize: ## Run the tests under AddressSanitizer and UBSan
 	$(call compile,sanitize,all)
 	$(CTEST) sanitize
 
-soak: build ## Play the long scripts of tests/soak
-	$(CTEST) soak
+soak: ## Play the long scripts under the sanitizers, and kill the game often; SOAK_PRESET=release is quicker
+	@packages/install build test
+	$(call compile,$(SOAK_PRESET),tibba playtest)
+	$(CTEST) soak-$(SOAK_PRESET)
 
 bench: export LP_NUM_THREADS ?= 4
 bench: ## Time the hot paths, then whole frames without a GPU
