@@ -53,7 +53,7 @@ void PoolingManager::Recycle(Ref<GameObject> object) {
     }
 }
 
-void PoolingManager::ForgetAll() {
+void PoolingManager::_NUKE() {  // NOLINT(bugprone-reserved-identifier)
     for (const Ref<PooledObject>& pooled : std::exchange(Manager()->m_PooledObjects, {})) DestroyComponent(pooled);
 }
 

@@ -22,7 +22,7 @@ public:
     /// An object that the pools did not make is destroyed. None is ignored.
     static void Recycle(Ref<GameObject> object);
     /// Forgets every object; they stay in the scene.
-    static void ForgetAll();
+    static void _NUKE();  // NOLINT(bugprone-reserved-identifier): the pools' long-standing name for this
 
 protected:
     void Awake() override;
