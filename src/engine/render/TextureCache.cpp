@@ -29,7 +29,8 @@ platform::Bitmap PremultipliedPixels(const Sprite& sprite, int width) {
     return bitmap;
 }
 
-/// Each pixel the average of the two by two below it; an odd last row or column is counted twice.
+/// Each pixel the average of the two by two below it. The sizes round down, as the smaller levels must, so an odd
+/// last row or column is left out; a side that is already one pixel is read twice.
 platform::Bitmap HalfSize(const platform::Bitmap& bitmap) {
     platform::Bitmap half{std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1), {}};
     half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * 4);
