@@ -11,6 +11,7 @@
 #include "engine/Device.h"
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
+#include "engine/scene/CallOrder.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ struct ApplicationConfig {
     std::vector<SceneDefinition> scenes;
     /// Hears the log from its very first line. May be empty.
     std::function<void(LogType, const std::string&)> logListener;
+    /// For tests only: another order of creation-time and first-frame calls.
+    CallOrder callOrder;
 };
 
 /// One run of the game, from launch to exit; it owns the scene and every Store. One exists at a time.

@@ -41,7 +41,7 @@ void TTDailyEvents::Init() {
 }
 
 void TTDailyEvents::InitMondayOfferCharacters() {
-    const TTCharacterData& c = TTCharacterData::Instance();
+    TTCharacterData& c = TTCharacterData::Instance();
     m_MultiplierCharacters = {
         &c.Alien,          &c.Hotdog,         &c.Penguin,    &c.ArabPrince,     &c.Zombie,         &c.Barbarian,
         &c.Tibba,          &c.JudoGirl,       &c.Hippy,      &c.Ninja,          &c.Alien,          &c.Banana,
@@ -55,7 +55,7 @@ void TTDailyEvents::InitMondayOfferCharacters() {
 }
 
 void TTDailyEvents::InitThursdayOfferCharacters() {
-    const TTCharacterData& c = TTCharacterData::Instance();
+    TTCharacterData& c = TTCharacterData::Instance();
     m_OfferCharacters = {
         &c.Heart,         &c.CarpetMan,    &c.Guardian,      &c.Golem,        &c.RollerSkater,  &c.Footballer,
         &c.Kangaroo,      &c.Skeleton,     &c.Slumboy,       &c.Snowman,      &c.RollerSkater,  &c.Golem,
@@ -116,7 +116,9 @@ void TTDailyEvents::SetEvent(std::string name, std::string subTitle, std::string
 void TTDailyEvents::SetCharacterForDailyEvent() const {
     const int id = GetThursdayCharacterOffer().ID;
     if (id < 1 || DateTime::Now().Weekday() != DayOfWeek::Thursday) return;
-    TTCharacterData::Instance().GetDataForID(id).IsCurrentlyOnDailyEvent = true;
+    // The table holds the catalogue's own record. Looking it up by id would search only the costumes populated so far,
+    // which are none until the run controller's first frame.
+    OfWeek(m_OfferCharacters, DateTime::Now())->IsCurrentlyOnDailyEvent = true;
 }
 
 void TTDailyEvents::CheckForDayChange() {
@@ -140,21 +142,25 @@ TimeSpan TTDailyEvents::GetTimeRemaining() {
     return now.Date().AddDays(1) - now;
 }
 
-const CharacterData& TTDailyEvents::GetMondayCharacterOfferFromDate(DateTime date) const {
+CharacterData* TTDailyEvents::OfWeek(const WeeklyCostumes& costumes, DateTime date) {
     const std::size_t row = RowFor(date);
-    if (row >= m_MultiplierCharacters.size()) return TTCharacterData::Instance().invalidCharacterData;
-    return *m_MultiplierCharacters[row];
+    return row < costumes.size() ? costumes[row] : nullptr;
+}
+
+const CharacterData& TTDailyEvents::GetMondayCharacterOfferFromDate(DateTime date) const {
+    const CharacterData* costume = OfWeek(m_MultiplierCharacters, date);
+    return costume ? *costume : TTCharacterData::Instance().invalidCharacterData;
 }
 
 const CharacterData& TTDailyEvents::GetThursdayCharacterFromDate(DateTime date) const {
-    const std::size_t row = RowFor(date);
-    Log::Info("Throwback:: Week in year = {}", row);
-    if (row >= m_OfferCharacters.size()) {
+    Log::Info("Throwback:: Week in year = {}", RowFor(date));
+    const CharacterData* costume = OfWeek(m_OfferCharacters, date);
+    if (!costume) {
         Log::Info("Throwback:: Got invalid character");
         return TTCharacterData::Instance().invalidCharacterData;
     }
-    Log::Info("Throwback:: ContainsKey({}) Char Name = {}", row, m_OfferCharacters[row]->Name);
-    return *m_OfferCharacters[row];
+    Log::Info("Throwback:: ContainsKey({}) Char Name = {}", RowFor(date), costume->Name);
+    return *costume;
 }
 
 void TTDailyEvents::DisplayDailyEvent() {

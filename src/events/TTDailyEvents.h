@@ -71,7 +71,10 @@ protected:
 
 private:
     /// By the week of the year, from 0. The catalogue owns the costumes.
-    using WeeklyCostumes = std::vector<const CharacterData*>;
+    using WeeklyCostumes = std::vector<CharacterData*>;
+
+    /// The costume of the date's week, or null while the table is not built.
+    static CharacterData* OfWeek(const WeeklyCostumes& costumes, DateTime date);
 
     bool m_PendingDialog = false;
     std::optional<TTEvent> m_CurrentEvent;

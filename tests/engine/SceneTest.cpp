@@ -71,6 +71,38 @@ TEST_F(SceneTest, ASceneIsWiredBeforeItWakesAndALoadSparesWhatIsKept) {
     EXPECT_FALSE(FindComponent<Recorder>()->partner);
 }
 
+TEST_F(SceneTest, CreationAndFirstFrameCallsCanComeInAnotherOrder) {
+    constexpr int COUNT = 6;
+    const auto callsOf = [&](CallOrder order) {
+        calls.clear();
+        config.callOrder = order;
+        config.scenes = {{.build = [&] {
+            for (int i = 0; i < COUNT; ++i) Spawn<Recorder>(calls, std::to_string(i) + " ");
+        }}};
+        Restart();
+        Step();
+        std::erase_if(calls,
+                      [](const std::string& call) { return !call.ends_with("awake") && !call.ends_with("start"); });
+        return calls;
+    };
+    const Calls inCreationOrder = callsOf({});
+    ASSERT_THAT(inCreationOrder, testing::SizeIs(2 * COUNT));
+    EXPECT_THAT(inCreationOrder, testing::IsSupersetOf({"0 awake", "5 awake", "0 start", "5 start"}));
+    EXPECT_EQ(inCreationOrder.front(), "0 awake");
+    EXPECT_EQ(inCreationOrder[COUNT], "0 start");
+
+    const Calls reversed = callsOf({.kind = CallOrder::Kind::Reversed});
+    EXPECT_EQ(reversed.front(), "5 awake");
+    EXPECT_EQ(reversed[COUNT], "5 start");
+    EXPECT_EQ(reversed.back(), "0 start");
+
+    // The same seed gives the same order: another order than creation's, with every call made once.
+    const Calls shuffled = callsOf({.kind = CallOrder::Kind::Shuffled, .seed = 3});
+    EXPECT_EQ(callsOf({.kind = CallOrder::Kind::Shuffled, .seed = 3}), shuffled);
+    EXPECT_NE(shuffled, inCreationOrder);
+    EXPECT_THAT(shuffled, testing::UnorderedElementsAreArray(inCreationOrder));
+}
+
 TEST_F(SceneTest, AHandleStaysEmptyWhenItsSlotIsReused) {
     const Ref<GameObject> parent = GameObject::Create();
     const Ref<GameObject> child = GameObject::Create("child", &parent->transform());

@@ -1,5 +1,6 @@
 #include "content/TTCharacterData.h"
 #include "core/PlayerData.h"
+#include "events/TTDailyEvents.h"
 #include "menus/NMenuManager.h"
 #include "progression/MenuCharacter.h"
 #include "support/GameTest.h"
@@ -81,6 +82,22 @@ TEST_F(MenuCharacterTest, TodaysOfferShowsItsCountdownBannerAndPrice) {
     EXPECT_EQ(Probe("visible:MenuCharacter.limitedTimeBanner"), "0");
     EXPECT_EQ(Probe("visible:MenuCharacter.dailyEventTimerText"), "0");
     EXPECT_EQ(Probe("text:MenuCharacter.fullButtonText"), "EQUIPPED");
+}
+
+TEST_F(MenuCharacterTest, OnAThursdayTheReturningCostumeIsOnOfferForToday) {
+    // The last two are also a month's prize, which must not hide that they are on offer today.
+    for (const char* date :
+         {"2026-02-12T10:00:00", "2026-07-09T10:00:00", "2026-10-01T10:00:00", "2027-03-04T10:00:00"}) {
+        SCOPED_TRACE(date);
+        Play(
+            fmt::format("pref FinishedTutorial 1 \n date {} \n start \n tap MenuMain.charactersButton \n until menu == "
+                        "MenuCharacter",
+                        date));
+        EXPECT_EQ(Probe("text:MenuCharacter.nameText"), TTDailyEvents::Instance().GetThursdayCharacterOffer().Name);
+        EXPECT_EQ(Probe("visible:MenuCharacter.limitedTimeBanner"), "1");
+        EXPECT_EQ(Probe("visible:MenuCharacter.dailyEventTimerText"), "1");
+        EXPECT_EQ(Probe("visible:MenuCharacter.monthlyCharacterTimerText"), "0");
+    }
 }
 
 TEST_F(MenuCharacterTest, CostumesFromOutsideTheShopCannotBeBought) {

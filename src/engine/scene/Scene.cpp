@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 
 namespace engine {
+
+Scene::Scene() : m_callOrder(Application::Config().callOrder), m_callShuffler(m_callOrder.seed) {}
 
 GameObject& Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->m_serial = ++m_lastSerial;
@@ -28,8 +31,23 @@ void Scene::Assemble(const std::function<void()>& build) {
     ++m_assemblyDepth;
     Log::Guarded(build);
     if (--m_assemblyDepth > 0) return;
-    for (const Ref<Component>& sleeper : std::exchange(m_sleepers, {})) {
-        if (sleeper) Refresh(*sleeper);
+    std::vector<Ref<Component>> wakers = std::exchange(m_sleepers, {});
+    Arrange(wakers);
+    for (const Ref<Component>& waker : wakers) {
+        if (waker) Refresh(*waker);
+    }
+}
+
+void Scene::Arrange(std::vector<Ref<Component>>& wakers) {
+    switch (m_callOrder.kind) {
+        case CallOrder::Kind::Creation:
+            break;
+        case CallOrder::Kind::Reversed:
+            std::ranges::reverse(wakers);
+            break;
+        case CallOrder::Kind::Shuffled:
+            std::ranges::shuffle(wakers, m_callShuffler);
+            break;
     }
 }
 
@@ -102,11 +120,26 @@ void Scene::RunFrame() {
 
 void Scene::RunStarts() {
     while (!m_unstarted.empty()) {
-        Component& component = *m_unstarted.extract(m_unstarted.begin()).mapped();
+        Component& component = *m_unstarted.extract(NextToStart()).mapped();
         component.m_started = true;
         List(component);
         Log::Guarded([&] { component.Start(); });
     }
+}
+
+// One at a time, since a first-frame call may wake, start or destroy others.
+Scene::ComponentsByAge::iterator Scene::NextToStart() {
+    switch (m_callOrder.kind) {
+        case CallOrder::Kind::Creation:
+            break;
+        case CallOrder::Kind::Reversed:
+            return std::prev(m_unstarted.end());
+        case CallOrder::Kind::Shuffled: {
+            std::uniform_int_distribution<std::size_t> pick(0, m_unstarted.size() - 1);
+            return std::next(m_unstarted.begin(), static_cast<std::ptrdiff_t>(pick(m_callShuffler)));
+        }
+    }
+    return m_unstarted.begin();
 }
 
 void Scene::RunPhase(Component::Phase phase, void (Component::*call)()) {

@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/base/Store.h"
+#include "engine/scene/CallOrder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RoutineRunner.h"
 
@@ -15,6 +17,8 @@ namespace engine {
 /// Owns every object and runs their components' life cycle. For the engine only.
 class Scene : public Store<Scene> {
 public:
+    Scene();
+
     RoutineRunner routines;
 
     GameObject& Adopt(std::unique_ptr<GameObject> object);
@@ -46,6 +50,9 @@ private:
     void List(Component& component);
     void Unlist(const Component& component);
     void RunStarts();
+    /// In the order that the application asks for.
+    void Arrange(std::vector<Ref<Component>>& wakers);
+    ComponentsByAge::iterator NextToStart();
     void RunPhase(Component::Phase phase, void (Component::*call)());
     void Notify(void (Component::*call)(bool), bool value);
 
@@ -62,6 +69,8 @@ private:
     std::vector<Ref<GameObject>> m_doomedObjects;
     std::vector<Ref<Component>> m_doomedComponents;
     std::uint64_t m_lastSerial = 0;
+    CallOrder m_callOrder;
+    std::mt19937_64 m_callShuffler;
     int m_assemblyDepth = 0;
     double m_unsteppedSeconds = 0;
 };
