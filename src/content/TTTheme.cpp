@@ -56,7 +56,12 @@ CharacterData* Costume(CharacterNames member) {
 
 void TTTheme::Awake() {
     Log::Info("TTTheme awake");
-    PopulateAllThemes();
+    EnsurePopulated();
+}
+
+// The run controller and the screens may ask for a theme before this manager has woken.
+void TTTheme::EnsurePopulated() {
+    if (!m_populated) PopulateAllThemes();
 }
 
 void TTTheme::PopulateAllThemes() {
@@ -74,6 +79,7 @@ void TTTheme::PopulateAllThemes() {
             .LeaderboardID = QFLeaderboardID::FromKeys(fmt::format("{} Distance", row.name)),
         };
     }
+    m_populated = true;
 }
 
 std::string TTTheme::ArtName(ThemeEnum theme) {
@@ -81,12 +87,13 @@ std::string TTTheme::ArtName(ThemeEnum theme) {
     return row ? row->artName : "";
 }
 
-const Theme& TTTheme::GetTheme(ThemeEnum theme) const {
+const Theme& TTTheme::GetTheme(ThemeEnum theme) {
+    EnsurePopulated();
     const ThemeRow* row = RowOf(theme);
     return row ? this->*row->field : invalidTheme;
 }
 
-const Theme& TTTheme::CurrentTheme() const {
+const Theme& TTTheme::CurrentTheme() {
     const Ref<MonthlyUpdateContainer> art = csTibbaRun::Instance().monthlyArt;
     return art ? GetTheme(art->theme) : invalidTheme;
 }

@@ -51,12 +51,18 @@ public:
     static std::string ArtName(ThemeEnum theme);
 
     void PopulateAllThemes();
-    const Theme& GetTheme(ThemeEnum theme) const;
+    /// These two make the records first when this manager has not woken yet.
+    const Theme& GetTheme(ThemeEnum theme);
     /// That of the art which the run controller holds.
-    const Theme& CurrentTheme() const;
+    const Theme& CurrentTheme();
 
 protected:
     void Awake() override;
+
+private:
+    void EnsurePopulated();
+
+    bool m_populated = false;
 };
 
 }  // namespace tibba

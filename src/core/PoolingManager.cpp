@@ -12,6 +12,13 @@ Ref<PoolingManager>& Manager() {
     return StaticField([] { return Ref<PoolingManager>(); });
 }
 
+/// The scene's manager, also when it is asked for before it has woken.
+PoolingManager& TheManager() {
+    Ref<PoolingManager>& manager = Manager();
+    if (!manager) manager = FindComponent<PoolingManager>();
+    return *manager;
+}
+
 }  // namespace
 
 void PoolingManager::Awake() {
@@ -20,7 +27,7 @@ void PoolingManager::Awake() {
 }
 
 GameObject& PoolingManager::Create(const Template& objectTemplate, Vec3 position, Quat rotation) {
-    GameObject& object = Manager()->Take(objectTemplate);
+    GameObject& object = TheManager().Take(objectTemplate);
     object.transform().SetPosition(position);
     object.transform().SetRotation(rotation);
     return object;
@@ -54,7 +61,7 @@ void PoolingManager::Recycle(Ref<GameObject> object) {
 }
 
 void PoolingManager::_NUKE() {  // NOLINT(bugprone-reserved-identifier)
-    for (const Ref<PooledObject>& pooled : std::exchange(Manager()->m_PooledObjects, {})) DestroyComponent(pooled);
+    for (const Ref<PooledObject>& pooled : std::exchange(TheManager().m_PooledObjects, {})) DestroyComponent(pooled);
 }
 
 }  // namespace tibba

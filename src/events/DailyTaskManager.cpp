@@ -69,7 +69,8 @@ void DailyTaskManager::Initialise() {
 
 void DailyTaskManager::Start() {
     Log::Info("DailyTaskManager Start");
-    TimeOfLastCheck.SetValue(DateTime::Today());
+    // The hero's first frame may have checked already; the time of that check is not taken back.
+    TimeOfLastCheck.SetValue(std::max(TimeOfLastCheck.Value(), DateTime::Today()));
 }
 
 void DailyTaskManager::CheckForWordReset() {
@@ -89,7 +90,7 @@ void DailyTaskManager::CheckForWordReset() {
 void DailyTaskManager::ResetWord() {
     Log::Info("ffsDailyWord:: ResetWord");
     PlayerData::ShowingNewDailyMissionTag().SetValue(true);
-    CurrentWord.SetValue(std::string(WORDS[Random::Range(0, static_cast<int>(std::size(WORDS)))]));
+    CurrentWord.SetValue(std::string(WORDS[m_wordDraws.Range(0, static_cast<int>(std::size(WORDS)))]));
     WordLetterIndex.SetValue(0);
     CheckForStreakReset();
 }

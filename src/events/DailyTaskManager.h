@@ -67,6 +67,8 @@ private:
     void LogState() const;
 
     int DaysSinceStarting = 0;
+    /// Its own, so that the word drawn at start-up does not depend on what the street drew before it.
+    Random::Stream m_wordDraws{"daily word"};
     std::map<char, Sprite> letterToTextureDictionary;
     Sprite m_CurrentTexture;
 

@@ -45,6 +45,22 @@ TEST_F(EngineTest, TheSameSeedGivesTheSameChance) {
     EXPECT_NE(draw(), first);
 }
 
+TEST_F(EngineTest, AStreamOfChanceIsTheSameWhateverWasDrawnBeforeIt) {
+    const auto streamDraws = [](std::string_view name) {
+        Random::Stream stream(name);
+        std::vector<int> draws;
+        for (int i = 0; i < 8; ++i) draws.push_back(stream.Range(0, 1'000'000));
+        return draws;
+    };
+    const std::vector<int> first = streamDraws("word");
+    Random::Range(0, 10);
+    EXPECT_EQ(streamDraws("word"), first);
+    EXPECT_NE(streamDraws("other"), first);
+    ++config.seed;
+    Restart();
+    EXPECT_NE(streamDraws("word"), first);
+}
+
 TEST_F(EngineTest, ADrawingWithoutAWidthIsAsLargeAsItsViewBox) {
     config.assetDir = config.dataDir;
     platform::WriteFile(config.assetDir / "settings.json", "{}");

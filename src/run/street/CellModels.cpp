@@ -118,8 +118,9 @@ void csTibbaRun::CreateJumpObstacleModel(stCell& cell) const {
     constexpr int HEAPS = std::size(heaps);
     constexpr int TRAFFIC_SHARES = 2;
 
-    const TTTheme& themes = TTTheme::Instance();
-    const bool hasTraffic = cell.ArtSet->Crossroad && themes.CurrentTheme() != themes.Tokyo;
+    TTTheme& themes = TTTheme::Instance();
+    const bool hasTraffic =
+        cell.ArtSet->Crossroad && themes.CurrentTheme() != themes.GetTheme(TTTheme::ThemeEnum::TOKYO);
     const int kind = Random::Range(0, HEAPS + (hasTraffic ? TRAFFIC_SHARES : 0));
     if (kind >= HEAPS) {
         Log::Info("SingleTaxi:: Case {} CreateCarModel()", kind);
