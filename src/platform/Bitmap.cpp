@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace platform {
@@ -15,6 +16,41 @@ using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_R
 
 Stream StreamOver(std::string_view bytes) {
     return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+/// In proportion, and never less than a pixel either way.
+PixelSize FittedWithin(PixelSize size, PixelSize largest) {
+    const double scale = std::min(
+        {1.0, static_cast<double>(largest.width) / size.width, static_cast<double>(largest.height) / size.height});
+    const auto side = [scale](int length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
+    return {side(size.width), side(size.height)};
+}
+
+/// The surface must have four bytes a pixel.
+Surface Stretched(const Surface& surface, PixelSize size) {
+    Surface stretched(
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, BYTES_PER_PIXEL * 8, surface->format->format));
+    if (!stretched || SDL_SoftStretchLinear(surface.get(), nullptr, stretched.get(), nullptr) != 0) return nullptr;
+    return stretched;
+}
+
+/// A full-sized picture is converted only when it has to be, for the memory it takes.
+Surface WithFourBytesAPixel(Surface surface) {
+    if (surface->format->BytesPerPixel == BYTES_PER_PIXEL) return surface;
+    return Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+/// Halves it while it stays at least as large as `largest`, so that every pixel counts towards the result, then
+/// stretches it the rest of the way.
+Surface ScaledDown(Surface decoded, PixelSize largest) {
+    if (!decoded || (decoded->w <= largest.width && decoded->h <= largest.height)) return decoded;
+    const PixelSize fitted = FittedWithin({decoded->w, decoded->h}, largest);
+    Surface surface = WithFourBytesAPixel(std::move(decoded));
+    while (surface && surface->w / 2 >= fitted.width && surface->h / 2 >= fitted.height) {
+        surface = Stretched(surface, {surface->w / 2, surface->h / 2});
+    }
+    if (surface && (surface->w != fitted.width || surface->h != fitted.height)) surface = Stretched(surface, fitted);
+    return surface;
 }
 
 Bitmap ToBitmap(const Surface& decoded) {
@@ -64,9 +100,9 @@ bool IsAllowedJpeg(std::string_view bytes) {
 
 }  // namespace
 
-Bitmap Bitmap::Decode(std::string_view bytes) {
-    if (IsAllowedPng(bytes)) return ToBitmap(Surface(IMG_LoadPNG_RW(StreamOver(bytes).get())));
-    if (IsAllowedJpeg(bytes)) return ToBitmap(Surface(IMG_LoadJPG_RW(StreamOver(bytes).get())));
+Bitmap Bitmap::Decode(std::string_view bytes, PixelSize largest) {
+    if (IsAllowedPng(bytes)) return ToBitmap(ScaledDown(Surface(IMG_LoadPNG_RW(StreamOver(bytes).get())), largest));
+    if (IsAllowedJpeg(bytes)) return ToBitmap(ScaledDown(Surface(IMG_LoadJPG_RW(StreamOver(bytes).get())), largest));
     return {};
 }
 

@@ -3,16 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/Bitmap.h"
+
 struct SDL_Window;
 
 namespace platform {
-
-struct Bitmap;
-
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-};
 
 /// A surface with an OpenGL ES 3 context, which is current for as long as the window lives. One exists at a time.
 /// The constructors throw, with one line for the player, when there is no display or no OpenGL ES 3.

@@ -11,6 +11,9 @@ namespace tibba {
 
 /// One advert of the cross-promotion feed.
 struct QFHouseAd : HouseAdFeed::Advert {
+    /// In canvas units, the largest that any screen draws an advert's picture, and so the largest it is kept.
+    static constexpr Vec2 LARGEST_PICTURE{608, 820};
+
     /// None until it has loaded.
     Sprite image;
     int failedDownloads = 0;

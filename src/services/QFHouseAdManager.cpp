@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <numeric>
 
 #include "core/GameData.h"
 #include "platform/Files.h"
@@ -18,6 +19,13 @@ constexpr std::size_t FEED_SIZE_LIMIT = 1 << 20;
 constexpr std::size_t IMAGE_SIZE_LIMIT = 4 << 20;
 /// A cached image has to be larger than this either way, in pixels.
 constexpr float PLACEHOLDER_SIDE = 20;
+/// A feed names a handful of adverts. Each one held costs a little memory, and its picture much more.
+constexpr std::size_t MOST_ADVERTS = 32;
+/// A picture of the largest size kept, at four bytes a pixel.
+constexpr auto LARGEST_PICTURE_BYTES =
+    static_cast<std::size_t>(QFHouseAd::LARGEST_PICTURE.x * QFHouseAd::LARGEST_PICTURE.y * 4);
+/// What the pictures held may take together: a dozen at the largest size they are kept, about 24 MB.
+constexpr std::size_t PICTURE_MEMORY_LIMIT = 12 * LARGEST_PICTURE_BYTES;
 constexpr double FIRST_RETRY_SECONDS = 2;
 constexpr double LONGEST_RETRY_SECONDS = 600;
 
@@ -56,12 +64,12 @@ Routine InBackground(Work work, Sprite& result) {
 }
 
 Sprite DecodeFile(const std::filesystem::path& file) {
-    const Sprite image = Sprite::Decode(platform::ReadFile(file).value_or(""));
+    const Sprite image = Sprite::Decode(platform::ReadFile(file).value_or(""), QFHouseAd::LARGEST_PICTURE);
     return image && std::min(image.Size().x, image.Size().y) > PLACEHOLDER_SIDE ? image : Sprite();
 }
 
 Sprite DecodeAndCache(const std::string& bytes, const std::filesystem::path& file) {
-    const Sprite image = Sprite::Decode(bytes);
+    const Sprite image = Sprite::Decode(bytes, QFHouseAd::LARGEST_PICTURE);
     if (image) platform::WriteFile(file, image.EncodePng());
     return image;
 }
@@ -104,12 +112,41 @@ void Manager::LoadCache() {
 
     ParseXmlFile();
     AdvertDataUpdated();
-    for (const HouseAdPtr& advert : m_AdvertList) {
-        const std::filesystem::path file = cachePath / advert->ImageFileName();
-        advert->image = DecodeFile(file);
-        ReportIfDamaged(advert->image, file);
+    StartRoutine(ReadCachedImages(m_AdvertList));
+}
+
+/// One a frame, each decoded on another thread, so that the loading screen keeps moving.
+Routine Manager::ReadCachedImages(std::vector<HouseAdPtr> adverts) {
+    while (m_IsDownloadingImage) co_await NextFrame();
+    m_IsDownloadingImage = true;
+    for (const HouseAdPtr& advert : adverts) {
+        // An inactive advert is never shown, and a newer feed may have replaced this one meanwhile: their pictures
+        // would only take room from the others.
+        const bool isHeld = std::ranges::find(m_AdvertList, advert) != m_AdvertList.end();
+        if (isHeld && advert->active && !advert->image && KeepIfThereIsRoom(advert)) co_await ReadCachedImage(advert);
         AdvertImageDownloaded(advert->slotId);
+        co_await NextFrame();
     }
+    m_IsDownloadingImage = false;
+}
+
+Routine Manager::ReadCachedImage(HouseAdPtr advert) {
+    const std::filesystem::path file = cachePath / advert->ImageFileName();
+    co_await InBackground(std::bind(DecodeFile, file), advert->image);
+    ReportIfDamaged(advert->image, file);
+}
+
+/// Before its picture is loaded: drops the advert when one more picture could take those held past their limit.
+bool Manager::KeepIfThereIsRoom(const HouseAdPtr& advert) {
+    const auto bytes = [](const HouseAdPtr& held) {
+        return held->image ? held->image.Contents().bitmap.pixels.size() : 0;
+    };
+    const std::size_t taken =
+        std::transform_reduce(m_AdvertList.begin(), m_AdvertList.end(), std::size_t{0}, std::plus(), bytes);
+    if (taken + LARGEST_PICTURE_BYTES <= PICTURE_MEMORY_LIMIT) return true;
+    Log::Warning("QFHouseAdManager: The pictures held take {} bytes; dropping the advert {}", taken, advert->slotId);
+    std::erase(m_AdvertList, advert);
+    return false;
 }
 
 Routine Manager::RefreshFeed() {
@@ -160,10 +197,13 @@ void Manager::ParseXmlFile() {
 
 void Manager::Merge(const HouseAdFeed::Advert& advert) {
     const auto known = std::ranges::find(m_AdvertList, advert.slotId, &QFHouseAd::slotId);
-    if (known == m_AdvertList.end()) {
+    if (known != m_AdvertList.end()) {
+        if ((*known)->updateTime != advert.updateTime) *known = std::make_shared<QFHouseAd>(QFHouseAd{advert});
+    } else if (m_AdvertList.size() < MOST_ADVERTS) {
         m_AdvertList.push_back(std::make_shared<QFHouseAd>(QFHouseAd{advert}));
-    } else if ((*known)->updateTime != advert.updateTime) {
-        *known = std::make_shared<QFHouseAd>(QFHouseAd{advert});
+    } else {
+        Log::Warning("QFHouseAdManager: {} adverts are held already; dropping the advert {}", MOST_ADVERTS,
+                     advert.slotId);
     }
 }
 
@@ -212,10 +252,9 @@ void Manager::Update() {
 }
 
 Routine Manager::LoadImage(HouseAdPtr advert) {
+    if (!KeepIfThereIsRoom(advert)) co_return;
     m_IsDownloadingImage = true;
-    const std::filesystem::path file = cachePath / advert->ImageFileName();
-    co_await InBackground(std::bind(DecodeFile, file), advert->image);
-    ReportIfDamaged(advert->image, file);
+    co_await ReadCachedImage(advert);
     if (!advert->image) co_await DownloadImage(advert);
     m_IsDownloadingImage = false;
 }

@@ -49,6 +49,9 @@ private:
     void Merge(const HouseAdFeed::Advert& advert);
     SlotPtr GetAdsWithSlotID(const std::string& name);
 
+    Routine ReadCachedImages(std::vector<HouseAdPtr> adverts);
+    Routine ReadCachedImage(HouseAdPtr advert);
+    bool KeepIfThereIsRoom(const HouseAdPtr& advert);
     Routine LoadImage(HouseAdPtr advert);
     Routine DownloadImage(HouseAdPtr advert);
 

@@ -1,10 +1,9 @@
 #include "core/QFMsgBox.h"
 #include "events/PopupNotEnoughCoins.h"
-#include "menus/CloudSaveLoader.h"
+#include "menus/LoadingBar.h"
 #include "menus/MenuSettings.h"
 #include "menus/NMenuManager.h"
 #include "menus/NotificationDropdown.h"
-#include "menus/Preloader.h"
 #include "menus/RunScreensTest.h"
 #include "progression/Mission.h"
 
@@ -149,25 +148,7 @@ TEST_F(MenuManagerTest, NewsIsShownInOrderFiveSecondsApart) {
 
 TEST_F(MenuManagerTest, TheLoadingBarNeverStandsStill) {
     Launch();
-
-    // The first scene's bar, and then the game scene's, which takes over from where the first one has got to.
-    const auto shownBar = [] {
-        const Preloader* preloader = FindComponent<Preloader>();
-        return (preloader ? preloader->loadingBarSlider : CloudSaveLoader::Instance().fakeLoaderSlider)->Value();
-    };
-    float shown = 0;
-    int framesStill = 0;
-    while (shown < 1) {
-        ASSERT_LT(Time::Now(), 20) << "the bar stopped at " << shown;
-        Step();
-        const float now = shownBar();
-        ASSERT_GE(now, shown);
-        framesStill = now > shown ? 0 : framesStill + 1;
-        if (shown > 0) {
-            ASSERT_LE(framesStill, 1) << "the bar stood still at " << shown;
-        }
-        shown = now;
-    }
+    ExpectTheLoadingBarKeepsMoving(*this);
     Play("until menu == MenuMain");
 }
 

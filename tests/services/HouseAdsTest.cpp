@@ -1,6 +1,8 @@
 #include "core/GameData.h"
+#include "menus/LoadingBar.h"
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
+#include "playtest/FrameMeter.h"
 #include "services/QFHouseAdManager.h"
 #include "services/ServicesTest.h"
 
@@ -8,6 +10,9 @@ namespace tibba {
 namespace {
 
 using testing::ElementsAre;
+
+/// What the game may take of the device.
+constexpr double GAME_MEGABYTES = 200;
 
 std::string Png(int width, int height) {
     return platform::Bitmap{width, height, std::vector<std::uint8_t>(width * height * 4, 200)}.EncodePng();
@@ -31,7 +36,29 @@ protected:
     void ServeFeed(const std::string& elements) {
         server.Serve("/feed/true", "<feed><any>" + elements + "</any></feed>");
     }
+    /// The slot ids of that many adverts, in the feed's order, which all show the same picture.
+    std::vector<std::string> ServeAdverts(int count, const std::string& image) {
+        std::vector<std::string> slots;
+        std::string elements;
+        for (int i = 0; i < count; ++i) {
+            slots.push_back(fmt::format("DeathScreenPopup{:03}", i));
+            elements += Ad(slots.back(), image);
+        }
+        ServeFeed(elements);
+        return slots;
+    }
     static PluginInterface::QFHouseAdManager& Feed() { return PluginInterface::HouseAdInstance(); }
+    /// Without starting the feed before the game does.
+    static HouseAdPtr Held(const std::string& slot) {
+        const auto* feed = FindComponent<PluginInterface::QFHouseAdManager>();
+        return feed ? feed->GetAdvertAtSlot(slot, true) : nullptr;
+    }
+    static long PicturesHeld(const std::vector<std::string>& slots) {
+        return std::ranges::count_if(slots, [](const std::string& slot) {
+            const HouseAdPtr advert = Held(slot);
+            return advert && advert->image;
+        });
+    }
     std::filesystem::path Cache() const { return config.dataDir / "HouseAds"; }
 
     void DieAndTapTheAdvert() {
@@ -130,6 +157,43 @@ TEST_F(HouseAds, ImagesThatFailAreRetriedEverMoreRarelyAndHoldNoOtherBack) {
     server.Serve("/late.png", Png(64, 64));
     RunFor(30);
     EXPECT_NE(Feed().GetAdvertAtSlot("Missing"), nullptr);
+}
+
+TEST_F(HouseAds, PicturesThatDecodeHugeKeepToTheGamesMemoryAndLetTheNextLaunchLoadSmoothly) {
+    constexpr int ADVERTS = 12;
+    // A few kilobytes on the wire, 64 MB once decoded.
+    server.Serve("/huge.png", Png(platform::Bitmap::LONGEST_SIDE, platform::Bitmap::LONGEST_SIDE));
+    const std::vector<std::string> slots = ServeAdverts(ADVERTS, "/huge.png");
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return PicturesHeld(slots) == ADVERTS; }));
+    EXPECT_LT(playtest::ResidentMegabytes(), GAME_MEGABYTES);
+
+    device.online = false;
+    Launch();
+    long taken = 0;
+    ExpectTheLoadingBarKeepsMoving(*this, [&] {
+        // A frame that took in every picture at once was held up for seconds.
+        EXPECT_LE(PicturesHeld(slots) - taken, 1);
+        taken = PicturesHeld(slots);
+    });
+    ASSERT_TRUE(RunUntil([&] { return PicturesHeld(slots) == ADVERTS; }));
+    EXPECT_LT(playtest::ResidentMegabytes(), GAME_MEGABYTES);
+}
+
+TEST_F(HouseAds, ALongFeedIsCutShortToWhatTheMemoryHolds) {
+    server.Serve("/full.png", Png(QFHouseAd::LARGEST_PICTURE.x, QFHouseAd::LARGEST_PICTURE.y));
+    const std::vector<std::string> slots = ServeAdverts(120, "/full.png");
+    Start();
+    const auto waitsForAPicture = [](const std::string& slot) {
+        const HouseAdPtr advert = Held(slot);
+        return advert && !advert->image;
+    };
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::none_of(slots, waitsForAPicture); }));
+    EXPECT_NE(Held(slots.front()), nullptr);
+    EXPECT_EQ(Held(slots.back()), nullptr);
+    EXPECT_LT(playtest::ResidentMegabytes(), GAME_MEGABYTES);
+    for (const char* dropped : {"adverts are held already; dropping the advert", "The pictures held take"})
+        EXPECT_TRUE(Logged(dropped)) << dropped;
 }
 
 }  // namespace

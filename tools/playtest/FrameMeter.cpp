@@ -21,14 +21,14 @@ double Percentile(const std::vector<float>& sorted, double fraction) {
     return sorted[static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size()))) - 1];
 }
 
+}  // namespace
+
 double ResidentMegabytes() {
     double totalPages = 0;
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * getpagesize() / (1 << 20);
 }
-
-}  // namespace
 
 void FrameMeter::Record(double milliseconds, engine::Graphics::FrameStats drawing) {
     m_milliseconds.push_back(static_cast<float>(milliseconds));

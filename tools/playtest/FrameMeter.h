@@ -7,6 +7,9 @@
 
 namespace playtest {
 
+/// Of this process, as the operating system counts it.
+double ResidentMegabytes();
+
 /// What frames cost.
 class FrameMeter {
 public:

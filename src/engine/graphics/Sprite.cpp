@@ -60,8 +60,8 @@ Sprite Sprite::Load(std::string_view path) {
     return sprite;
 }
 
-Sprite Sprite::Decode(std::string_view bytes) {
-    platform::Bitmap bitmap = platform::Bitmap::Decode(bytes);
+Sprite Sprite::Decode(std::string_view bytes, Vec2 largest) {
+    platform::Bitmap bitmap = platform::Bitmap::Decode(bytes, {RoundToInt(largest.x), RoundToInt(largest.y)});
     Sprite sprite;
     if (bitmap.IsEmpty()) return sprite;
     sprite.m_data = std::make_shared<LazyData>();

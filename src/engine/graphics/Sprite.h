@@ -25,8 +25,9 @@ public:
     /// An SVG, PNG or JPEG under assets/, such as "pictures/icons/coin.svg". It is read when first drawn; a missing or
     /// damaged file is logged and draws nothing.
     static Sprite Load(std::string_view path);
-    /// From the bytes of a PNG or JPEG. None when they are neither, or the picture is unreasonably large.
-    static Sprite Decode(std::string_view bytes);
+    /// From the bytes of a PNG or JPEG, scaled down in proportion to fit within `largest` pixels. None when they are
+    /// neither, or the picture is unreasonably large.
+    static Sprite Decode(std::string_view bytes, Vec2 largest);
     /// The bytes of a PNG file.
     std::string EncodePng() const;
 

@@ -9,7 +9,7 @@ using namespace kit;
 
 void Layout(MenuHouseAd& menu) {
     GameObject& content = Sheet(menu, NAVY);
-    Image& picture = Picture(content, "advert", Around(CENTRE, {0, -44}, {608, 820}), Art("logo"));
+    Image& picture = Picture(content, "advert", Around(CENTRE, {0, -44}, QFHouseAd::LARGEST_PICTURE), Art("logo"));
     picture.raycastTarget = true;
     picture.gameObject().AddComponent<Button>().bounces = false;
     picture.gameObject().AddComponent<QFAdRenderer>().slotName = "DeathScreenPopup";
