@@ -20,6 +20,10 @@ Light = namedtuple("Light", "sun sky ground direction",
 
 _GAMMA = 2.2
 _THREADS = 3
+# Blender and Cycles write the date and the time taken into a PNG's text chunks, which would make every build differ.
+_TEXT_CHUNKS = (b"tEXt", b"zTXt", b"iTXt")
+_PNG_SIGNATURE = 8  # bytes before the first chunk
+_CHUNK_FRAME = 12  # bytes of length, type and checksum around a chunk's data
 
 
 def render(path, eye, target, size=(540, 960), fov=60, background="#9fd4f5", light=Light(), only=None,
@@ -36,14 +40,28 @@ def render(path, eye, target, size=(540, 960), fov=60, background="#9fd4f5", lig
         _imitate_game(material, light)
     scene.camera = _add_camera(eye, target, fov, ortho_height)
     _configure(scene, size, background, samples)
-    scene.render.filepath = str(Path(path).resolve())
+    output = Path(path).resolve()
+    scene.render.filepath = str(output)
     bpy.ops.render.render(write_still=True)
+    _drop_text(output)
 
     bpy.data.objects.remove(scene.camera)
     for material in bpy.data.materials:
         material.use_nodes = False
     for each in scene.objects:
         each.hide_render = False
+
+
+def _drop_text(png):
+    """Keeps every chunk but the text ones, so that the same picture is always the same bytes."""
+    data = png.read_bytes()
+    kept, start = [data[:_PNG_SIGNATURE]], _PNG_SIGNATURE
+    while start < len(data):
+        end = start + _CHUNK_FRAME + int.from_bytes(data[start:start + 4], "big")
+        if data[start + 4:start + 8] not in _TEXT_CHUNKS:
+            kept.append(data[start:end])
+        start = end
+    png.write_bytes(b"".join(kept))
 
 
 def _add_camera(eye, target, fov, ortho_height):
