@@ -55,6 +55,10 @@ std::string WebRequest::Escape(std::string_view text) {
     return ReplaceAll(platform::HttpTransfer::Escape(text), "%20", "+");
 }
 
+std::optional<platform::WebAddress> WebRequest::Parse(const std::string& url) {
+    return platform::ParseWebAddress(url);
+}
+
 bool WebRequest::IsDone() const {
     return !m_state || !m_state->transfer || m_state->transfer->IsDone();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/Routine.h"
+#include "platform/WebAddress.h"
 
 namespace platform {
 struct HttpResult;
@@ -31,6 +33,8 @@ public:
     static WebRequest Post(const std::string& url, const Form& form);
     /// As web forms do: a blank becomes "+".
     static std::string Escape(std::string_view text);
+    /// Where a request for `url` goes; none when the address is not well formed.
+    static std::optional<platform::WebAddress> Parse(const std::string& url);
 
     bool IsDone() const;
     /// A routine that ends when the request is done.
