@@ -61,7 +61,7 @@ Routine ErrorHandler::SendToRemoteLogger(std::string type, std::string logMessag
         {"device", "Model: " + Device::Current().Facts().model},
         {"dump", Shortened(logMessage)},
     };
-    const WebRequest request = WebRequest::Post(url, form);
+    const WebRequest request = WebRequest::Post(url, form, WebRequest::Redirects::Refuse);
     co_await request.Completion();
     if (request.Succeeded()) {
         Log::Info("Remote Logger Successful - response: {}", request.Body());

@@ -86,5 +86,13 @@ TEST_F(ErrorLog, TheTokenNeverTravelsOverPlainHttpToAnotherMachine) {
     EXPECT_TRUE(elsewhere.Requests().empty());
 }
 
+TEST_F(ErrorLog, AReportIsNotSentOnWhereverItsServerRedirectsIt) {
+    Start();
+    server.Redirect("/api/add", elsewhere.Url("/api/add"), 307);
+    EXPECT_EQ(ReportsOf([] { Log::Error("an error"); }).size(), 2u);
+    EXPECT_TRUE(Logged("Remote Logger Error: HTTP status 307"));
+    EXPECT_TRUE(elsewhere.Requests().empty());
+}
+
 }  // namespace
 }  // namespace tibba

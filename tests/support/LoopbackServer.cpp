@@ -69,9 +69,9 @@ void LoopbackServer::Serve(const std::string& path, const std::string& body, int
     m_state->answers[path] = {status, body};
 }
 
-void LoopbackServer::Redirect(const std::string& path, const std::string& url) {
+void LoopbackServer::Redirect(const std::string& path, const std::string& url, int status) {
     const std::scoped_lock lock(m_state->padlock);
-    m_state->answers[path] = {302, "", url};
+    m_state->answers[path] = {status, "", url};
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {

@@ -26,7 +26,7 @@ public:
     std::string Url(const std::string& path = "") const;
     /// Answers GET and POST requests for the path from now on.
     void Serve(const std::string& path, const std::string& body, int status = 200);
-    void Redirect(const std::string& path, const std::string& url);
+    void Redirect(const std::string& path, const std::string& url, int status = 302);
     /// Oldest first.
     std::vector<Request> Requests() const;
 
