@@ -30,7 +30,7 @@ void Configure(CURL* easy, const HttpRequest& request, Download& download) {
     curl_easy_setopt(easy, CURLOPT_DEFAULT_PROTOCOL, "https");
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.form ? "https,http" : "https,http,file");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isPlainHttp ? "https,http" : "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followsRedirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

@@ -16,6 +16,8 @@ struct HttpRequest {
     std::optional<std::string> form;
     std::size_t sizeLimit = 0;
     std::chrono::milliseconds timeLimit = std::chrono::seconds(20);
+    /// Otherwise a redirect is the answer, which fails as any status other than 2xx does.
+    bool followsRedirects = true;
 };
 
 struct HttpResult {

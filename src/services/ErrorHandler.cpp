@@ -26,15 +26,12 @@ std::string Shortened(const std::string& utf8) {
 }
 
 /// Reports carry the service's token, which must not cross a network in the clear: plain HTTP is only for a service on
-/// this machine. An address without a scheme is reached over HTTPS.
-bool KeepsTheTokenPrivate(std::string_view address) {
-    const std::string lower = ToLower(Trim(address));
-    if (lower.starts_with("https://") || lower.find("://") == std::string::npos) return true;
-    constexpr std::string_view PLAIN = "http://";
-    if (!lower.starts_with(PLAIN)) return false;
-    const std::string_view rest = std::string_view(lower).substr(PLAIN.size());
-    const std::string_view host = rest.substr(0, rest.find_first_of(":/?#"));
-    return host == "127.0.0.1" || host == "localhost";
+/// this machine. An address naming a user is refused, because its host is easily mistaken.
+bool KeepsTheTokenPrivate(const std::string& url) {
+    const std::optional<platform::WebAddress> address = WebRequest::Parse(url);
+    if (!address || address->hasUserInfo) return false;
+    const std::string host = ToLower(address->host);
+    return address->scheme == "https" || (address->scheme == "http" && (host == "127.0.0.1" || host == "localhost"));
 }
 
 }  // namespace
@@ -42,7 +39,7 @@ bool KeepsTheTokenPrivate(std::string_view address) {
 void ErrorHandler::Start() {
     if (url.empty() || !Device::Current().IsOnline()) return;
     if (!KeepsTheTokenPrivate(url))
-        return Log::Warning("Remote Logger: {} is not an HTTPS address, so nothing is sent", url);
+        return Log::Warning("Remote Logger: {} could show the token to another machine, so nothing is sent", url);
     // For an exception, the trace leads to where it was caught.
     Log::Messages().Add(this, [this](LogType type, const std::string& text) {
         if (IsReported(type)) HandleLog(text, platform::System::StackTrace(), type);
@@ -64,7 +61,7 @@ Routine ErrorHandler::SendToRemoteLogger(std::string type, std::string logMessag
         {"device", "Model: " + Device::Current().Facts().model},
         {"dump", Shortened(logMessage)},
     };
-    const WebRequest request = WebRequest::Post(url, form);
+    const WebRequest request = WebRequest::Post(url, form, WebRequest::Redirects::Refuse);
     co_await request.Completion();
     if (request.Succeeded()) {
         Log::Info("Remote Logger Successful - response: {}", request.Body());

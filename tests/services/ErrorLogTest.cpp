@@ -15,6 +15,7 @@ protected:
         config.settingOverrides["errorLogUrl"] = server.Url("/api/add");
         config.settingOverrides["errorLogToken"] = "TestTokenA";
         server.Serve("/api/add", "thanks");
+        elsewhere.Serve("/api/add", "thanks");
     }
 
     /// The reports that `action` leads to.
@@ -25,6 +26,9 @@ protected:
         const std::vector<LoopbackServer::Request> all = server.Requests();
         return {all.begin() + before, all.end()};
     }
+
+    /// Stands for another machine.
+    LoopbackServer elsewhere{"127.0.0.2"};
 };
 
 TEST_F(ErrorLog, EachDistinctErrorIsReportedOnce) {
@@ -65,10 +69,29 @@ TEST_F(ErrorLog, AFailingServerEndsTheChainAndAnOfflineStartSendsNothing) {
 }
 
 TEST_F(ErrorLog, TheTokenNeverTravelsOverPlainHttpToAnotherMachine) {
-    // This one leads back here, but it does not say so plainly.
-    config.settingOverrides["errorLogUrl"] = ReplaceAll(server.Url("/api/add"), "127.0.0.1", "127.1");
+    const std::string thisMachine = server.Url("/api/add");
+    const std::string anotherMachine = elsewhere.Url("/api/add");
+    for (const std::string& address : {
+             anotherMachine,
+             // Its host is the one after the "@".
+             ReplaceAll(anotherMachine, "//", "//localhost:1@"),
+             // A user in the address is refused outright, whatever the host.
+             ReplaceAll(thisMachine, "//", "//reporter:secret@"),
+         }) {
+        config.settingOverrides["errorLogUrl"] = address;
+        Start();
+        EXPECT_THAT(ReportsOf([] { Log::Error("an error"); }), testing::IsEmpty()) << address;
+        EXPECT_TRUE(Logged(fmt::format("Remote Logger: {} ", address))) << address;
+    }
+    EXPECT_TRUE(elsewhere.Requests().empty());
+}
+
+TEST_F(ErrorLog, AReportIsNotSentOnWhereverItsServerRedirectsIt) {
     Start();
-    EXPECT_THAT(ReportsOf([] { Log::Error("an error"); }), testing::IsEmpty());
+    server.Redirect("/api/add", elsewhere.Url("/api/add"), 307);
+    EXPECT_EQ(ReportsOf([] { Log::Error("an error"); }).size(), 2u);
+    EXPECT_TRUE(Logged("Remote Logger Error: HTTP status 307"));
+    EXPECT_TRUE(elsewhere.Requests().empty());
 }
 
 }  // namespace

@@ -29,11 +29,12 @@ struct LoopbackServer::State {
     std::map<std::string, Answer> answers;
     std::vector<Request> requests;
     httplib::Server server;
+    std::string address;
     int port = 0;
     std::jthread listener;
 };
 
-LoopbackServer::LoopbackServer() : m_state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(std::string address) : m_state(std::make_unique<State>()) {
     httplib::Server& server = m_state->server;
     const auto handler = std::bind_front(&State::Handle, m_state.get());
     // Read by hand, because the library refuses a form of more than 8 KB.
@@ -48,7 +49,8 @@ LoopbackServer::LoopbackServer() : m_state(std::make_unique<State>()) {
     };
     // An idle connection would hold up the destructor.
     server.Get(".*", handler).Post(".*", postHandler).set_keep_alive_max_count(1);
-    m_state->port = server.bind_to_any_port("127.0.0.1");
+    m_state->address = std::move(address);
+    m_state->port = server.bind_to_any_port(m_state->address);
     if (m_state->port < 0) throw std::runtime_error("cannot listen on the loopback interface");
     m_state->listener = std::jthread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
@@ -59,7 +61,7 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_state->port) + path;
+    return "http://" + m_state->address + ":" + std::to_string(m_state->port) + path;
 }
 
 void LoopbackServer::Serve(const std::string& path, const std::string& body, int status) {
@@ -67,9 +69,9 @@ void LoopbackServer::Serve(const std::string& path, const std::string& body, int
     m_state->answers[path] = {status, body};
 }
 
-void LoopbackServer::Redirect(const std::string& path, const std::string& url) {
+void LoopbackServer::Redirect(const std::string& path, const std::string& url, int status) {
     const std::scoped_lock lock(m_state->padlock);
-    m_state->answers[path] = {302, "", url};
+    m_state->answers[path] = {status, "", url};
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {

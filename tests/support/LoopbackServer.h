@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-/// A real HTTP server on 127.0.0.1. A path that has no answer gives 404.
+/// A real HTTP server on a loopback address. A path that has no answer gives 404.
 class LoopbackServer {
 public:
     struct Request {
@@ -18,14 +18,15 @@ public:
         std::string body;
     };
 
-    LoopbackServer();
+    /// A second address, such as 127.0.0.2, stands for another machine.
+    explicit LoopbackServer(std::string address = "127.0.0.1");
     ~LoopbackServer();
 
-    /// "http://127.0.0.1:<port><path>"
+    /// "http://<address>:<port><path>"
     std::string Url(const std::string& path = "") const;
     /// Answers GET and POST requests for the path from now on.
     void Serve(const std::string& path, const std::string& body, int status = 200);
-    void Redirect(const std::string& path, const std::string& url);
+    void Redirect(const std::string& path, const std::string& url, int status = 302);
     /// Oldest first.
     std::vector<Request> Requests() const;
 

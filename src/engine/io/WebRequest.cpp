@@ -43,16 +43,21 @@ WebRequest WebRequest::Get(const std::string& url, std::size_t sizeLimit) {
     return request;
 }
 
-WebRequest WebRequest::Post(const std::string& url, const Form& form) {
+WebRequest WebRequest::Post(const std::string& url, const Form& form, Redirects redirects) {
     std::string body;
     for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
     WebRequest request;
-    request.m_state = std::make_shared<State>(platform::HttpRequest{url, body, DEFAULT_SIZE_LIMIT});
+    request.m_state = std::make_shared<State>(platform::HttpRequest{
+        .url = url, .form = body, .sizeLimit = DEFAULT_SIZE_LIMIT, .followsRedirects = redirects == Redirects::Follow});
     return request;
 }
 
 std::string WebRequest::Escape(std::string_view text) {
     return ReplaceAll(platform::HttpTransfer::Escape(text), "%20", "+");
+}
+
+std::optional<platform::WebAddress> WebRequest::Parse(const std::string& url) {
+    return platform::ParseWebAddress(url);
 }
 
 bool WebRequest::IsDone() const {

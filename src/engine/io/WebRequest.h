@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/Routine.h"
+#include "platform/WebAddress.h"
 
 namespace platform {
 struct HttpResult;
@@ -26,11 +28,15 @@ class WebRequest {
 public:
     using Form = std::vector<std::pair<std::string, std::string>>;
     static constexpr std::size_t DEFAULT_SIZE_LIMIT = 4 << 20;
+    /// A request that carries a secret refuses them, or its server could have the secret sent to any machine it names.
+    enum class Redirects { Follow, Refuse };
 
     static WebRequest Get(const std::string& url, std::size_t sizeLimit = DEFAULT_SIZE_LIMIT);
-    static WebRequest Post(const std::string& url, const Form& form);
+    static WebRequest Post(const std::string& url, const Form& form, Redirects redirects = Redirects::Follow);
     /// As web forms do: a blank becomes "+".
     static std::string Escape(std::string_view text);
+    /// Where a request for `url` goes; none when the address is not well formed.
+    static std::optional<platform::WebAddress> Parse(const std::string& url);
 
     bool IsDone() const;
     /// A routine that ends when the request is done.
