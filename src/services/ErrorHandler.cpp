@@ -38,8 +38,9 @@ bool KeepsTheTokenPrivate(const std::string& url) {
 
 void ErrorHandler::Start() {
     if (url.empty() || !Device::Current().IsOnline()) return;
+    // The address is not logged: a password in it would be.
     if (!KeepsTheTokenPrivate(url))
-        return Log::Warning("Remote Logger: {} could show the token to another machine, so nothing is sent", url);
+        return Log::Warning("Remote Logger: errorLogUrl could show the token to another machine, so nothing is sent");
     // For an exception, the trace leads to where it was caught.
     Log::Messages().Add(this, [this](LogType type, const std::string& text) {
         if (IsReported(type)) HandleLog(text, platform::System::StackTrace(), type);

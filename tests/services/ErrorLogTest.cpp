@@ -81,9 +81,15 @@ TEST_F(ErrorLog, TheTokenNeverTravelsOverPlainHttpToAnotherMachine) {
         config.settingOverrides["errorLogUrl"] = address;
         Start();
         EXPECT_THAT(ReportsOf([] { Log::Error("an error"); }), testing::IsEmpty()) << address;
-        EXPECT_TRUE(Logged(fmt::format("Remote Logger: {} ", address))) << address;
     }
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [](const std::string& line) {
+                                        return line.starts_with("Remote Logger: errorLogUrl could show the token");
+                                    }),
+              3);
     EXPECT_TRUE(elsewhere.Requests().empty());
+    // Nor is the address's password logged.
+    EXPECT_FALSE(Logged("secret"));
 }
 
 TEST_F(ErrorLog, AReportIsNotSentOnWhereverItsServerRedirectsIt) {
