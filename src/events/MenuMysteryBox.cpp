@@ -82,14 +82,18 @@ void MenuMysteryBox::RefundUnopenedBoxes() {
     PlayerData::SaveAll();
 }
 
+void MenuMysteryBox::PayForSeries(int boxes) {
+    boughtAmount = boxes;
+    unopenedBoxes.SetValue(std::max(boxes, 1));
+    PlayerData::SaveAll();
+}
+
 void MenuMysteryBox::Show() {
     // Before the base starts this showing's banner routine.
     StopAllRoutines();
     IMenu::Show();
     Log::Info("Gacha:: Show()");
     ShowBannerIconOfMenuBelow(false);
-    unopenedBoxes.SetValue(std::max(boughtAmount, 1) - timesPlayed);
-    PlayerData::SaveAll();
     SetupGacha(false);
     PluginInterface::AnalyticsManager::LogPageView("menuMysteryBox");
 }

@@ -53,13 +53,17 @@ public:
     Ref<FadeAlpha> sparkle;
     Ref<Button> closeScreen, openButton, doubleUpVideoButton;
 
-    /// Set it before showing the screen to open several boxes in a row.
+    /// The boxes of this series, opened in a row.
     int boughtAmount = 1;
 
     // The prize that was chosen last.
     RewardType currentReward = RewardType::Coins;
     int currentRewardValue = 0;
     int currentCharacterID = 0;
+
+    /// Right after taking what the boxes cost, and before showing the screen: one flush writes the payment with the
+    /// boxes still to open, so that no kill can separate them.
+    void PayForSeries(int boxes);
 
     void Show() override;
     void Hide() override;

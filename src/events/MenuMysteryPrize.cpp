@@ -43,6 +43,7 @@ void MenuMysteryPrize::BuyTokenClick() {
         menus.UpdateMenuCoinDisplay();
     } else {
         Dismiss();
+        menus.menuMysteryBox->PayForSeries(1);
         menus.DisplayMysteryBoxMenu();
     }
     AwardManager::Report(AwardType::CollectTokens, 1);
@@ -62,7 +63,7 @@ void MenuMysteryPrize::Redeem(int tokens, const std::string& analyticsName) {
     if (menus.CanSpendGachaAmountAndPurchase(tokens) != HAS_ENOUGH_GACHA) return;
     PluginInterface::AnalyticsManager::LogEvent("Gacha", analyticsName, analyticsName);
     Dismiss();
-    menus.menuMysteryBox->boughtAmount = tokens;
+    menus.menuMysteryBox->PayForSeries(tokens);
     menus.DisplayMysteryBoxMenu();
 }
 

@@ -68,7 +68,10 @@ void PopupVideoDoubleCoins::ShowCounters() {
     while (std::ssize(counters) < MaxPerDay()) {
         counters.emplace_back(counterTemplate.Instantiate(counterHolder.Get()).GetComponent<Image>());
     }
-    for (int i = 0; i < timesActivated && i < std::ssize(counters); ++i) counters[i]->sprite = completedCounterSprite;
+    // Both ways: a day check after midnight can clear the count these icons show.
+    for (int i = 0; i < std::ssize(counters); ++i) {
+        counters[i]->sprite = i < timesActivated ? completedCounterSprite : counterSprite;
+    }
 }
 
 void PopupVideoDoubleCoins::ShowState() const {

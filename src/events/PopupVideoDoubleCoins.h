@@ -14,7 +14,8 @@ public:
     Ref<Button> activationButton, closeButton, playButton;
     /// An Image, one for each of the day's activations.
     Template counterTemplate;
-    Sprite completedCounterSprite;
+    /// An activation still to come, and one used.
+    Sprite counterSprite, completedCounterSprite;
     Ref<Transform> counterHolder;
     Ref<GameObject> afterActivationPanel, sliderParent;
     Ref<Slider> timerSlider;

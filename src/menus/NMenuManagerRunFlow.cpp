@@ -93,6 +93,7 @@ void NMenuManager::ShowTokenReward() {
         UpdateMenuCoinDisplay();
         GameData::hasGotMysteryBoxTokenThisRun() = false;
     } else {
+        menuMysteryBox->PayForSeries(1);
         DisplayMysteryBoxMenu();
         mysteryBoxAfterDeath = true;
     }

@@ -14,7 +14,7 @@ void GrantTokens(int count) {
         PlayerData::Gacha() += count;
         menus.UpdateMenuCoinDisplay();
     } else {
-        menus.menuMysteryBox->boughtAmount = count;
+        menus.menuMysteryBox->PayForSeries(count);
         menus.DisplayMysteryBoxMenu();
     }
     AwardManager::Report(AwardType::CollectTokens, static_cast<float>(count));

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "content/TTCharacterData.h"
 #include "menus/NMenuManager.h"
 #include "platform/services/RemoteConfigService.h"
@@ -20,6 +22,14 @@ Routine Download(std::string url, DownloadDone done) {
     const WebRequest request = WebRequest::Get(url);
     co_await request.Completion();
     done({request.Succeeded(), request.Status(), request.Body()});
+}
+
+/// What the fetch's task came to. A failure with no reason given, such as a fetch with no address, sent no request and
+/// has nothing to tell.
+std::optional<std::string_view> TaskLine(const Service::FetchInfo& info) {
+    if (info.status != Service::FetchStatus::Failure) return "RemoteConfig: Fetch completed successfully!";
+    if (info.reason == Service::FailureReason::Invalid) return std::nullopt;
+    return "RemoteConfig: Fetch encountered an error.";
 }
 
 void ReportFailure(const Service::FetchInfo& info) {
@@ -60,9 +70,8 @@ void Client::FetchDataAsync() {
 
 void Client::FetchComplete() {
     const Service::FetchInfo info = m_service->Info();
-    const bool faulted = info.status == Service::FetchStatus::Failure && info.reason != Service::FailureReason::Invalid;
     Say("Fetch Complete");
-    Say(faulted ? "RemoteConfig: Fetch encountered an error." : "RemoteConfig: Fetch completed successfully!");
+    if (const auto line = TaskLine(info)) Say(*line);
     // This comes before the activation: new prices reach the costumes at their next population.
     TTCharacterData::Instance().CharPopulationAction();
 

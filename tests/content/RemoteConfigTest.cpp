@@ -91,6 +91,7 @@ TEST_F(RemoteConfigTest, FetchedValuesReplaceOnlyTheirDefaults) {
     EXPECT_EQ(Remote::JumpTitle(), "Jump Master");
     Fetch();
 
+    EXPECT_TRUE(Logged("RemoteConfig: Fetch completed successfully!"));
     EXPECT_EQ(Remote::ObstacleChance(), 55);
     EXPECT_TRUE(Remote::AwardsOnOff());
     EXPECT_TRUE(Remote::TestRC());
@@ -140,6 +141,13 @@ TEST_F(RemoteConfigTest, AFailedFetchKeepsTheDefaultsAndStillFillsTheCatalogue) 
         EXPECT_EQ(Remote::ObstacleChance(), 80);
         EXPECT_EQ(TTCharacterData::Instance().allCharacters.size(), 38U);
     }
+}
+
+TEST_F(RemoteConfigTest, AFetchWithNoAddressClaimsNoOutcome) {
+    Fetch();  // as the game ships, with no address set
+    EXPECT_FALSE(Logged("Fetch completed successfully!"));
+    EXPECT_FALSE(Logged("Fetch encountered an error."));
+    EXPECT_EQ(TTCharacterData::Instance().allCharacters.size(), 38U);
 }
 
 TEST_F(RemoteConfigTest, AMalformedListLeavesTheLastGoodOne) {

@@ -107,7 +107,7 @@ TEST_F(BehavioursTest, TheShineSweepsOverAndOverUntilStopped) {
 
 TEST_F(BehavioursTest, PlainPiecesOfATextBecomeGlyphs) {
     const std::pair<std::string, std::string> cases[] = {
-        {"x1,2", "<sprite=10><sprite=1><sprite=2>"},
+        {"x1,2", "<sprite=10><sprite=1><sprite=11><sprite=2>"},
         {"Go 2", "<sprite=6><sprite=26><sprite=2>"},
         {"<color=#FF0000>5</color>", "<color=#FF0000><sprite=5></color>"},
         {"abc", "abc"},

@@ -64,6 +64,23 @@ TEST_F(OffersTest, DoubleCoinsMakesIconsForActivationsItHasNotShown) {
     EXPECT_EQ(popup.counterHolder->Child(0).gameObject().GetComponent<Image>()->sprite, popup.completedCounterSprite);
 }
 
+TEST_F(OffersTest, DoubleCoinsClearsItsTicksWhenANewDayOpensTheOfferAgain) {
+    SetRemoteValue("TempDoubleCoinsMaxPerDay", "2");
+    Start();
+    PopupVideoDoubleCoins& popup = *NMenuManager::Instance().popupVideoDoubleCoins;
+    popup.Present(true);
+    popup.ActivateButtonReward();
+    popup.ActivateButtonReward();
+
+    device.now = device.now.AddDays(1);
+    Step();  // the boost runs out
+    popup.Present(true);
+    ASSERT_EQ(popup.remainingText->GetText(), "2 Remaining");
+    for (int i = 0; i < popup.counterHolder->ChildCount(); ++i) {
+        EXPECT_EQ(popup.counterHolder->Child(i).gameObject().GetComponent<Image>()->sprite, popup.counterSprite) << i;
+    }
+}
+
 TEST_F(OffersTest, OnlyTheActiveBearMissionCountsAndACompletedOneIsSafe) {
     Preferences::SetInt("countdownToEventStartTriggered", 1);
     Preferences::SetInt("currentRorirBearMissionIndex", RorirBearEvent::DODGE_ROBOTS);

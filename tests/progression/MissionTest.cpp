@@ -1,5 +1,8 @@
 #include "core/GameData.h"
 #include "core/PlayerData.h"
+#include "engine/ui/TextLayout.h"
+#include "menus/NMenuManager.h"
+#include "progression/MenuMissions.h"
 #include "progression/Mission.h"
 #include "support/GameTest.h"
 
@@ -83,6 +86,19 @@ TEST_F(MissionTest, TheLadderStartsAgainAndKeepsItsMultiplier) {
     Mission::AddProgressToMissions(MissionType::CollectCoins, 500);
     Play("open MenuMissions \n until menu == MenuMissions");
     EXPECT_EQ(Probe("text:MenuMissions.missionsCompletedText"), "MISSIONS COMPLETED: 133");
+}
+
+TEST_F(MissionTest, TheScreenDrawsEveryCharacterOfAGroupedMultiplier) {
+    Start();
+    Mission::timesLooped().SetValue(30);
+    Play("open MenuMissions \n until menu == MenuMissions");
+    const std::string multiplier = "x" + Grouped(GameData::GetCurrentInGameMultiplier());
+    ASSERT_THAT(multiplier, testing::HasSubstr(","));
+
+    const Text& label = *NMenuManager::Instance().menuMissions->multiplierText;
+    const TextLayout layout(label, label.rectTransform().WorldRect());
+    EXPECT_EQ(std::ranges::count_if(layout.items, [](const TextLayout::Item& item) { return bool(item.sprite); }),
+              std::ssize(multiplier));
 }
 
 TEST_F(MissionTest, AStoredIndexOutsideTheLadderIsHarmlessAndMended) {

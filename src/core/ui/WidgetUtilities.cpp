@@ -6,10 +6,12 @@ namespace {
 
 std::optional<int> GlyphIndex(char character) {
     constexpr int TIMES_GLYPH = 10;
+    constexpr int COMMA_GLYPH = 11;
     constexpr int BLANK_GLYPH = 26;
     if (character >= 'A' && character <= 'Z') return character - 'A';
     if (character >= '0' && character <= '9') return character - '0';
     if (character == 'x') return TIMES_GLYPH;
+    if (character == ',') return COMMA_GLYPH;
     if (character == ' ') return BLANK_GLYPH;
     return std::nullopt;
 }

@@ -13,8 +13,8 @@ void SetTransitionSprites(Button& button, const Sprite& highlighted, const Sprit
 
 namespace RichTextLabelExtension {
 
-/// Writes the text with the label's glyphs: digits are 0 to 9 and "x" is 10; or capitals are 0 to 25 and the blank is
-/// 26. Other characters are dropped, and tags with a "=" are kept.
+/// Writes the text with the label's glyphs: digits are 0 to 9, "x" is 10 and the group separator "," is 11; or capitals
+/// are 0 to 25 and the blank is 26. Other characters are dropped, and tags with a "=" are kept.
 void SetSpriteGlyphText(Text& label, const std::string& newText);
 
 }  // namespace RichTextLabelExtension

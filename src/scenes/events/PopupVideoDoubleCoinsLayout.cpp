@@ -16,8 +16,10 @@ void AddCounters(PopupVideoDoubleCoins& popup, Node body) {
     grid.spacing = 4;
     holder.AddComponent<Mask>();
     popup.counterHolder = holder.transform();
-    popup.counterTemplate =
-        Template("Counter", At(TOP, {}, SIZE), [](GameObject& root) { root.AddComponent<Image>(Icon("coin")); });
+    popup.counterSprite = Icon("coin");
+    popup.counterTemplate = Template("Counter", At(TOP, {}, SIZE), [icon = popup.counterSprite](GameObject& root) {
+        root.AddComponent<Image>(icon);
+    });
     popup.completedCounterSprite = Icon("tickGreen");
 }
 

@@ -126,7 +126,7 @@ Text& Amount(Node parent, std::string name, const Placement& placement, Sprite i
 
 Text& MultiplierLabel(Node parent, std::string name, const Placement& placement, float size) {
     Text& label = Label(parent, std::move(name), placement, "", NUMBER.Sized(size));
-    for (const char glyph : std::string_view("0123456789x")) {
+    for (const std::string_view glyph : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "x", "comma"}) {
         label.glyphs.push_back(Art(fmt::format("glyphs/digits/{}", glyph)));
     }
     return label;

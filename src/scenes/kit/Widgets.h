@@ -81,7 +81,7 @@ Text& Amount(Node parent, std::string name, const Placement& placement, Sprite i
 /// A clock and a label on a dark pill.
 Text& Countdown(Node parent, std::string name, const Placement& placement);
 
-/// For SetSpriteGlyphText: shows digits and "x" as pictures.
+/// For SetSpriteGlyphText: shows digits, "x" and the group separator as pictures.
 Text& MultiplierLabel(Node parent, std::string name, const Placement& placement, float size);
 
 /// The day's word, dim, with the letters collected so far lit over it: "wholeWordText" and "collectedLettersText".
