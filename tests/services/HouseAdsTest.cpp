@@ -13,6 +13,16 @@ using testing::ElementsAre;
 
 /// What the game may take of the device.
 constexpr double GAME_MEGABYTES = 200;
+/// What the feed's pictures may take together: a dozen at the largest size that the advert draws.
+constexpr std::size_t PICTURE_BYTES =
+    12 * 4 * static_cast<std::size_t>(QFHouseAd::LARGEST_PICTURE.x * QFHouseAd::LARGEST_PICTURE.y);
+
+/// The sanitizers keep memory of their own, so the process's size says something of the game only without them.
+void ExpectTheGameWithinItsMemory() {
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(playtest::ResidentMegabytes(), GAME_MEGABYTES);
+#endif
+}
 
 std::string Png(int width, int height) {
     return platform::Bitmap{width, height, std::vector<std::uint8_t>(width * height * 4, 200)}.EncodePng();
@@ -58,6 +68,19 @@ protected:
             const HouseAdPtr advert = Held(slot);
             return advert && advert->image;
         });
+    }
+    static std::size_t PictureBytesHeld(const std::vector<std::string>& slots) {
+        std::size_t bytes = 0;
+        for (const std::string& slot : slots) {
+            const HouseAdPtr advert = Held(slot);
+            if (advert && advert->image) bytes += advert->image.Contents().bitmap.pixels.size();
+        }
+        return bytes;
+    }
+    /// Within the memory of the game and of the feed.
+    static void ExpectTheMemoryKept(const std::vector<std::string>& slots) {
+        EXPECT_LE(PictureBytesHeld(slots), PICTURE_BYTES);
+        ExpectTheGameWithinItsMemory();
     }
     std::filesystem::path Cache() const { return config.dataDir / "HouseAds"; }
 
@@ -166,7 +189,7 @@ TEST_F(HouseAds, PicturesThatDecodeHugeKeepToTheGamesMemoryAndLetTheNextLaunchLo
     const std::vector<std::string> slots = ServeAdverts(ADVERTS, "/huge.png");
     Start();
     ASSERT_TRUE(RunUntil([&] { return PicturesHeld(slots) == ADVERTS; }));
-    EXPECT_LT(playtest::ResidentMegabytes(), GAME_MEGABYTES);
+    ExpectTheMemoryKept(slots);
 
     device.online = false;
     Launch();
@@ -177,7 +200,7 @@ TEST_F(HouseAds, PicturesThatDecodeHugeKeepToTheGamesMemoryAndLetTheNextLaunchLo
         taken = PicturesHeld(slots);
     });
     ASSERT_TRUE(RunUntil([&] { return PicturesHeld(slots) == ADVERTS; }));
-    EXPECT_LT(playtest::ResidentMegabytes(), GAME_MEGABYTES);
+    ExpectTheMemoryKept(slots);
 }
 
 TEST_F(HouseAds, ALongFeedIsCutShortToWhatTheMemoryHolds) {
@@ -191,7 +214,7 @@ TEST_F(HouseAds, ALongFeedIsCutShortToWhatTheMemoryHolds) {
     ASSERT_TRUE(RunUntil([&] { return std::ranges::none_of(slots, waitsForAPicture); }));
     EXPECT_NE(Held(slots.front()), nullptr);
     EXPECT_EQ(Held(slots.back()), nullptr);
-    EXPECT_LT(playtest::ResidentMegabytes(), GAME_MEGABYTES);
+    ExpectTheMemoryKept(slots);
     for (const char* dropped : {"adverts are held already; dropping the advert", "The pictures held take"})
         EXPECT_TRUE(Logged(dropped)) << dropped;
 }
