@@ -21,6 +21,15 @@ int RangeOf(std::mt19937_64& source, int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(source() % count));
 }
 
+// The seed sequence mixes the same way in every standard library.
+std::mt19937_64 Seeded(std::string_view name) {
+    const std::uint64_t seed = Source::Instance().seed;
+    std::vector<std::uint32_t> material{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    for (const char letter : name) material.push_back(static_cast<unsigned char>(letter));
+    std::seed_seq sequence(material.begin(), material.end());
+    return std::mt19937_64(sequence);
+}
+
 }  // namespace
 
 void Seed(std::uint64_t seed) {
@@ -41,14 +50,7 @@ float Value() {
     return static_cast<float>(Range(0, STEPS + 1)) / STEPS;
 }
 
-// The seed sequence mixes the same way in every standard library.
-Stream::Stream(std::string_view name) {
-    const std::uint64_t seed = Source::Instance().seed;
-    std::vector<std::uint32_t> material{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
-    for (const char letter : name) material.push_back(static_cast<unsigned char>(letter));
-    std::seed_seq sequence(material.begin(), material.end());
-    m_next.seed(sequence);
-}
+Stream::Stream(std::string_view name) : m_next(Seeded(name)) {}
 
 int Stream::Range(int min, int max) {
     return RangeOf(m_next, min, max);
